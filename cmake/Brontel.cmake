@@ -1,0 +1,21 @@
+# brontel_library(NAME [DEPS dep...])
+# One library target for the calling folder: every .cpp below it (subfolders
+# included). Sources are found by glob so adding a file needs no CMake edit.
+# A folder without sources yet becomes an interface target.
+function(brontel_library name)
+  cmake_parse_arguments(L "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(srcs)
+    add_library(${name} STATIC ${srcs})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+    if(L_DEPS)
+      target_link_libraries(${name} PUBLIC ${L_DEPS})
+    endif()
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
+    if(L_DEPS)
+      target_link_libraries(${name} INTERFACE ${L_DEPS})
+    endif()
+  endif()
+endfunction()
