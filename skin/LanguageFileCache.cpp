@@ -1,0 +1,101 @@
+#include "skin/LanguageFileCache.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+namespace {
+
+// A change this close to the moment the file was read may fall in the same
+// timestamp tick as the read; such an entry is checked by content.
+constexpr long long kRacyWindowNs = 2'000'000'000LL;
+
+long long NowNs() {
+  timespec ts{};
+  clock_gettime(CLOCK_REALTIME, &ts);
+  return static_cast<long long>(ts.tv_sec) * 1'000'000'000LL + ts.tv_nsec;
+}
+
+bool ReadAll(int fd, std::string& bytes) {
+  bytes.clear();
+  char buffer[65536];
+  while (true) {
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n < 0) return false;
+    if (n == 0) return true;
+    bytes.append(buffer, static_cast<std::size_t>(n));
+    if (bytes.size() > XmlDocument::kMaxFileSize) return false;
+  }
+}
+
+}  // namespace
+
+LanguageFileCache& LanguageFileCache::Instance() {
+  static LanguageFileCache cache;
+  return cache;
+}
+
+void LanguageFileCache::Clear() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  entries_.clear();
+}
+
+bool LanguageFileCache::WithDocument(const std::string& path,
+                                     const std::function<void(XmlDocument&)>& use) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return false;
+  }
+  Identity id;
+  id.device = st.st_dev;
+  id.inode = st.st_ino;
+  id.size = static_cast<unsigned long long>(st.st_size);
+  id.mtimeSec = st.st_mtim.tv_sec;
+  id.mtimeNsec = st.st_mtim.tv_nsec;
+  id.ctimeSec = st.st_ctim.tv_sec;
+  id.ctimeNsec = st.st_ctim.tv_nsec;
+  const long long ctimeNs = id.ctimeSec * 1'000'000'000LL + id.ctimeNsec;
+
+  auto it = std::find_if(entries_.begin(), entries_.end(),
+                         [&](const Entry& e) { return e.path == path; });
+  if (it != entries_.end() && it->identity == id && ctimeNs + kRacyWindowNs <= it->readAtNs) {
+    close(fd);
+  } else {
+    const long long readAt = NowNs();
+    std::string bytes;
+    const bool ok = ReadAll(fd, bytes);
+    close(fd);
+    if (!ok) {
+      if (it != entries_.end()) entries_.erase(it);
+      return false;
+    }
+    if (it == entries_.end() || it->bytes != bytes) {
+      if (it != entries_.end()) entries_.erase(it);
+      if (entries_.size() >= kMaxEntries) entries_.erase(entries_.begin());
+      Entry entry;
+      entry.path = path;
+      entry.document = std::make_unique<XmlDocument>();
+      entry.document->LoadBytes(bytes);
+      entry.bytes = std::move(bytes);
+      entries_.push_back(std::move(entry));
+      it = entries_.end() - 1;
+    }
+    it->identity = id;
+    it->readAtNs = readAt;
+  }
+  // Most recently used last.
+  if (it != entries_.end() - 1) {
+    std::rotate(it, it + 1, entries_.end());
+    it = entries_.end() - 1;
+  }
+  it->document->ResetPos();
+  use(*it->document);
+  return true;
+}

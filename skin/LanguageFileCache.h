@@ -1,0 +1,48 @@
+#pragma once
+// Keeps the last few parsed language files so that repeated lookups don't
+// parse the file again. A cached document is used only while the file is
+// provably the one parsed: same device, inode, size, modification and
+// change time, and a change time old enough that a later write within the
+// same timestamp tick is impossible; otherwise the file is read again and
+// reparsed unless its bytes are identical. Lookups thus always give what a
+// fresh parse gives.
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "skin/XmlDocument.h"
+
+class LanguageFileCache {
+ public:
+  // The process-wide cache LookupText uses.
+  static LanguageFileCache& Instance();
+
+  // Calls use(document) with the parsed file, positions reset, under the
+  // cache's lock. False (use not called) when the file can't be read.
+  bool WithDocument(const std::string& path, const std::function<void(XmlDocument&)>& use);
+
+  // Drops every cached document.
+  void Clear();
+
+  static constexpr std::size_t kMaxEntries = 4;
+
+ private:
+  struct Identity {
+    unsigned long long device = 0, inode = 0, size = 0;
+    long long mtimeSec = 0, mtimeNsec = 0, ctimeSec = 0, ctimeNsec = 0;
+    bool operator==(const Identity&) const = default;
+  };
+  struct Entry {
+    std::string path;
+    Identity identity;
+    long long readAtNs = 0;  // wall-clock time the bytes were read
+    std::string bytes;
+    std::unique_ptr<XmlDocument> document;
+  };
+
+  std::mutex mutex_;
+  std::vector<Entry> entries_;  // most recently used last
+};
