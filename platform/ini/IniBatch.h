@@ -1,0 +1,59 @@
+#pragma once
+// One INI file opened once: typed reads and any number of key writes on its
+// text in memory, then one replacement of the file. The text written is the
+// same as writing each key to the file in turn would give.
+
+#include "platform/ini/AtomicFile.h"
+#include "platform/ini/IniDocument.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class IniBatch {
+public:
+    IniBatch() = default;
+    // Reads the file. A missing file is an empty document; a file that exists
+    // but cannot be read leaves the batch unusable: reads give their defaults
+    // and Commit fails, so such a file is never overwritten.
+    explicit IniBatch(std::string path);
+
+    const std::string& path() const { return path_; }
+    bool readable() const { return readable_; }
+
+    // The value without surrounding blanks, at most kIniMaxValueChars
+    // characters; `fallback` when the key is missing.
+    std::string GetString(std::string_view section, std::string_view key,
+                          std::string_view fallback) const;
+    // ParseIniInt of the value; `fallback` when the key is missing or its
+    // value is empty.
+    std::int32_t GetInt(std::string_view section, std::string_view key,
+                        std::int32_t fallback) const;
+    // DecodeIniBlock of the value; false when the key is missing.
+    bool GetBlock(std::string_view section, std::string_view key, void* out,
+                  std::size_t size) const;
+
+    // In-memory writes; false when the names or the value cannot be written
+    // (IniDocument::IsWritable).
+    bool WriteString(std::string_view section, std::string_view key, std::string_view value);
+    bool WriteInt(std::string_view section, std::string_view key, std::int32_t value);
+    bool WriteBlock(std::string_view section, std::string_view key, const void* data,
+                    std::size_t size);
+
+    // Replaces the file when anything was written since opening or the last
+    // commit; true when there was nothing to write.
+    bool Commit(FileFlush flush = FileFlush::kFlush);
+
+    const IniDocument& document() const { return document_; }
+
+private:
+    std::string path_;
+    IniDocument document_;
+    bool readable_ = false;
+    bool dirty_ = false;
+};
+
+}  // namespace platform
