@@ -1,0 +1,142 @@
+// LookupText over language files, its parsed-file cache, the missing-file
+// notice and the caption face name.
+
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <string>
+
+#include "skin/CaptionFace.h"
+#include "skin/LanguageFileCache.h"
+#include "skin/LanguageStrings.h"
+#include "tests/skin/support/TempDir.h"
+
+namespace {
+
+const char* const kStrings =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<Strings>\n"
+    "  <MAIN><FONT>Deja Vu Sans</FONT></MAIN>\n"
+    "  <BUTTONPAGE>\n"
+    "    <DPISTAGE>Stage</DPISTAGE>\n"
+    "    <SAVE>Load &amp; save</SAVE>\n"
+    "    <EMPTY/>\n"
+    "    <BUTTONPAGE><NESTED>inner</NESTED></BUTTONPAGE>\n"
+    "  </BUTTONPAGE>\n"
+    "  <BUTTONPAGE><DPIUP>second section</DPIUP></BUTTONPAGE>\n"
+    "</Strings>\n";
+
+void SetModificationTime(const std::string& path, time_t seconds) {
+  const timespec times[2] = {{seconds, 0}, {seconds, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+TEST(LookupTextTest, HitsAndMisses) {
+  TempDir dir;
+  const std::string file = dir.Write("Strings.xml", kStrings);
+  struct Case {
+    const char* section;
+    const char* key;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"MAIN", "FONT", "Deja Vu Sans"},
+      {"BUTTONPAGE", "DPISTAGE", "Stage"},
+      {"BUTTONPAGE", "SAVE", "Load & save"},
+      {"BUTTONPAGE", "NESTED", "inner"},      // in a section nested under its own name
+      {"BUTTONPAGE", "DPIUP", ""},            // only the first section is searched
+      {"BUTTONPAGE", "dpistage", ""},         // names keep their case
+      {"buttonpage", "DPISTAGE", ""},
+      {"BUTTONPAGE", "EMPTY", ""},
+      {"BUTTONPAGE", "MISSING", ""},
+      {"NOSECTION", "FONT", ""},
+      {"MAIN", "DPISTAGE", ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(LookupText(file, c.section, c.key), c.text) << c.section << "/" << c.key;
+  EXPECT_EQ(LookupText(dir.Path() + "absent.xml", "MAIN", "FONT"), "");
+}
+
+TEST(LookupTextTest, LanguageFileBesideTheProgram) {
+  EXPECT_EQ(LanguageFilePath("/opt/brontel/"), "/opt/brontel/Strings.xml");
+}
+
+TEST(LookupTextTest, MissingFileIsNotedOncePerPath) {
+  TempDir dir;
+  const std::string missing = dir.Path() + "gone/Strings.xml";
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(LookupText(missing, "MAIN", "FONT"), "");
+  EXPECT_EQ(LookupText(missing, "BUTTONPAGE", "MS"), "");
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(err, "brontel-config: language file missing or unreadable: " + missing + "\n");
+}
+
+// The cache must never change a result: every change of the file is seen.
+TEST(LanguageCacheTest, ChangedFileGivesFreshResults) {
+  TempDir dir;
+  const std::string file = dir.Write("Strings.xml", "<r><S><K>one</K></S></r>");
+  SetModificationTime(file, 1600000000);
+  EXPECT_EQ(LookupText(file, "S", "K"), "one");
+  EXPECT_EQ(LookupText(file, "S", "K"), "one");
+
+  // Same size, new modification time.
+  dir.Write("Strings.xml", "<r><S><K>two</K></S></r>");
+  SetModificationTime(file, 1600000100);
+  EXPECT_EQ(LookupText(file, "S", "K"), "two");
+
+  // Same size and the old modification time put back.
+  dir.Write("Strings.xml", "<r><S><K>six</K></S></r>");
+  SetModificationTime(file, 1600000100);
+  EXPECT_EQ(LookupText(file, "S", "K"), "six");
+
+  // Replaced by another file.
+  const std::string other = dir.Write("other.xml", "<r><S><K>ten</K></S></r>");
+  ASSERT_EQ(std::rename(other.c_str(), file.c_str()), 0);
+  EXPECT_EQ(LookupText(file, "S", "K"), "ten");
+
+  ASSERT_EQ(std::remove(file.c_str()), 0);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(LookupText(file, "S", "K"), "");
+  testing::internal::GetCapturedStderr();
+}
+
+TEST(LanguageCacheTest, CachedDocumentStartsEachLookupAfresh) {
+  TempDir dir;
+  const std::string file = dir.Write("Strings.xml", "<r><A><K>a</K></A><B><K>b</K></B></r>");
+  // A lookup leaves the document positioned inside a section; the next
+  // lookup must still start at the root.
+  EXPECT_EQ(LookupText(file, "B", "K"), "b");
+  EXPECT_EQ(LookupText(file, "A", "K"), "a");
+  EXPECT_EQ(LookupText(file, "B", "K"), "b");
+}
+
+TEST(LanguageCacheTest, KeepsSeveralFilesApart) {
+  TempDir dir;
+  std::string files[LanguageFileCache::kMaxEntries + 2];
+  for (std::size_t i = 0; i < std::size(files); ++i)
+    files[i] = dir.Write("f" + std::to_string(i) + ".xml",
+                         "<r><S><K>" + std::to_string(i) + "</K></S></r>");
+  for (int round = 0; round < 2; ++round)
+    for (std::size_t i = 0; i < std::size(files); ++i)
+      EXPECT_EQ(LookupText(files[i], "S", "K"), std::to_string(i));
+}
+
+TEST(CaptionFaceTest, SetFromLanguageFileAndCut) {
+  TempDir dir;
+  LoadCaptionFaceName(dir.Write("Strings.xml", kStrings));
+  EXPECT_EQ(CaptionFaceName(), "Deja Vu Sans");
+
+  LoadCaptionFaceName(dir.Write("NoFont.xml", "<r><MAIN/></r>"));
+  EXPECT_EQ(CaptionFaceName(), "");
+
+  SetCaptionFaceName(std::string(300, 'x'));
+  EXPECT_EQ(CaptionFaceName(), std::string(kMaxCaptionFaceUnits, 'x'));
+  // A character taking two UTF-16 units is not split at the limit.
+  SetCaptionFaceName(std::string(kMaxCaptionFaceUnits - 1, 'x') + "\xF0\x9F\x98\x80");
+  EXPECT_EQ(CaptionFaceName(), std::string(kMaxCaptionFaceUnits - 1, 'x'));
+  SetCaptionFaceName("");
+}
+
+}  // namespace
