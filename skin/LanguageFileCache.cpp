@@ -33,6 +33,18 @@ bool ReadAll(int fd, std::string& bytes) {
 
 }  // namespace
 
+LanguageFileCache::Identity LanguageFileCache::IdentityOf(const struct stat& st) {
+  Identity id;
+  id.device = st.st_dev;
+  id.inode = st.st_ino;
+  id.size = static_cast<unsigned long long>(st.st_size);
+  id.mtimeSec = st.st_mtim.tv_sec;
+  id.mtimeNsec = st.st_mtim.tv_nsec;
+  id.ctimeSec = st.st_ctim.tv_sec;
+  id.ctimeNsec = st.st_ctim.tv_nsec;
+  return id;
+}
+
 LanguageFileCache& LanguageFileCache::Instance() {
   static LanguageFileCache cache;
   return cache;
@@ -46,32 +58,23 @@ void LanguageFileCache::Clear() {
 bool LanguageFileCache::WithDocument(const std::string& path,
                                      const std::function<void(XmlDocument&)>& use) {
   std::lock_guard<std::mutex> lock(mutex_);
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
   struct stat st {};
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    close(fd);
-    return false;
-  }
-  Identity id;
-  id.device = st.st_dev;
-  id.inode = st.st_ino;
-  id.size = static_cast<unsigned long long>(st.st_size);
-  id.mtimeSec = st.st_mtim.tv_sec;
-  id.mtimeNsec = st.st_mtim.tv_nsec;
-  id.ctimeSec = st.st_ctim.tv_sec;
-  id.ctimeNsec = st.st_ctim.tv_nsec;
+  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  const Identity id = IdentityOf(st);
   const long long ctimeNs = id.ctimeSec * 1'000'000'000LL + id.ctimeNsec;
 
   auto it = std::find_if(entries_.begin(), entries_.end(),
                          [&](const Entry& e) { return e.path == path; });
-  if (it != entries_.end() && it->identity == id && ctimeNs + kRacyWindowNs <= it->readAtNs) {
-    close(fd);
-  } else {
+  if (it == entries_.end() || it->identity != id || ctimeNs + kRacyWindowNs > it->readAtNs) {
+    // Status taken again from the descriptor the bytes are read from.
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    Identity readId;
+    bool ok = fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (ok) readId = IdentityOf(st);
     const long long readAt = NowNs();
     std::string bytes;
-    const bool ok = ReadAll(fd, bytes);
-    close(fd);
+    ok = ok && ReadAll(fd, bytes);
+    if (fd >= 0) close(fd);
     if (!ok) {
       if (it != entries_.end()) entries_.erase(it);
       return false;
@@ -87,7 +90,7 @@ bool LanguageFileCache::WithDocument(const std::string& path,
       entries_.push_back(std::move(entry));
       it = entries_.end() - 1;
     }
-    it->identity = id;
+    it->identity = readId;
     it->readAtNs = readAt;
   }
   // Most recently used last.

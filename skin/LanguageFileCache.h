@@ -15,6 +15,8 @@
 
 #include "skin/XmlDocument.h"
 
+struct stat;
+
 class LanguageFileCache {
  public:
   // The process-wide cache LookupText uses.
@@ -42,6 +44,8 @@ class LanguageFileCache {
     std::string bytes;
     std::unique_ptr<XmlDocument> document;
   };
+
+  static Identity IdentityOf(const struct stat& st);
 
   std::mutex mutex_;
   std::vector<Entry> entries_;  // most recently used last
