@@ -30,6 +30,7 @@
 namespace platform {
 
 class Region;
+struct TextMask;
 
 enum class GradientDirection { Horizontal, Vertical };
 
@@ -141,6 +142,8 @@ class Canvas {
   void BlendSpan(Argb* row, int x0, int x1, Argb premul);
   void FillTargetRect(const Rect& t, Argb premul);
   void DrawScaled(const Bitmap& img, const Rect& src, const Rect& dest, uint8_t opacity);
+  // Blends a rendered line with its cell's reference point at (x, y).
+  void DrawMask(const TextMask& m, int x, int y, int orientation, ColorRef c);
 
   Bitmap& target_;
   State state_;
