@@ -1,0 +1,282 @@
+#include "platform/sdl/SdlBackend.h"
+
+#include "platform/os/Clock.h"
+#include "platform/sdl/DisplayConnection.h"
+#include "platform/sdl/KeyTranslation.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace platform::sdl {
+
+namespace {
+
+// Longest single sleep: a safety net for events that reach SDL without the
+// display connection becoming readable (and the only rhythm when its
+// descriptor is unknown).
+constexpr int kSliceWithDisplayFd = 100;
+constexpr int kSliceWithoutDisplayFd = 10;
+
+std::optional<MouseButton> ButtonOf(Uint8 sdlButton) {
+    switch (sdlButton) {
+        case SDL_BUTTON_LEFT: return MouseButton::Left;
+        case SDL_BUTTON_RIGHT: return MouseButton::Right;
+        case SDL_BUTTON_MIDDLE: return MouseButton::Middle;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::Create() {
+    // Software surfaces: with acceleration SDL would load OpenGL for every
+    // window surface, several times the memory and start-up time.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) {
+        SDL_Quit();
+        return nullptr;
+    }
+    SDL_StartTextInput();
+    return std::unique_ptr<SdlBackend>(new SdlBackend(fds[0], fds[1]));
+}
+
+SdlBackend::SdlBackend(int wakeRead, int wakeWrite) : wakeRead_(wakeRead), wakeWrite_(wakeWrite) {}
+
+SdlBackend::~SdlBackend() {
+    windows_.clear();
+    close(wakeRead_);
+    close(wakeWrite_);
+    SDL_Quit();
+}
+
+SdlWindow* SdlBackend::Find(HWND window) const {
+    auto it = windows_.find(window);
+    return it == windows_.end() ? nullptr : it->second.get();
+}
+
+SdlWindow* SdlBackend::FindById(Uint32 id) const {
+    for (const auto& [handle, window] : windows_) {
+        if (window->id() == id) return window.get();
+    }
+    return nullptr;
+}
+
+void SdlBackend::CreateNative(const NativeWindowParams& params) {
+    std::unique_ptr<SdlWindow> window = SdlWindow::Create(params, Find(params.owner));
+    if (!window) return;  // the tree works on; this window just has no pixels on screen
+    windows_[params.window] = std::move(window);
+}
+
+void SdlBackend::DestroyNative(HWND window) {
+    windows_.erase(window);
+    std::erase_if(pending_, [window](const BackendEvent& e) { return e.window == window; });
+}
+
+void SdlBackend::ShowNative(HWND window, bool show, bool activate) {
+    if (SdlWindow* w = Find(window)) {
+        w->Show(show, activate);
+        if (displayFd_ < 0) displayFd_ = DisplayConnectionFd(SDL_GetWindowFromID(w->id()));
+    }
+}
+
+void SdlBackend::MoveNative(HWND window, const Rect& screenRect) {
+    if (SdlWindow* w = Find(window)) w->Move(screenRect);
+}
+
+void SdlBackend::MinimizeNative(HWND window) {
+    if (SdlWindow* w = Find(window)) w->Minimize();
+}
+
+void SdlBackend::RestoreNative(HWND window) {
+    if (SdlWindow* w = Find(window)) w->Restore();
+}
+
+void SdlBackend::ActivateNative(HWND window) {
+    if (SdlWindow* w = Find(window)) w->Activate();
+}
+
+void SdlBackend::SetNativeTitle(HWND window, const std::string& title) {
+    if (SdlWindow* w = Find(window)) w->SetTitle(title);
+}
+
+void SdlBackend::SetNativeShape(HWND window, const Region* shape) {
+    if (SdlWindow* w = Find(window)) w->SetShape(shape);
+}
+
+void SdlBackend::Present(HWND window, const Bitmap& pixels, const Rect& dirty) {
+    if (SdlWindow* w = Find(window)) w->Present(pixels, dirty);
+}
+
+void SdlBackend::SetMouseCapture(bool captured) {
+    SDL_CaptureMouse(captured ? SDL_TRUE : SDL_FALSE);
+}
+
+Rect SdlBackend::WorkArea() {
+    SDL_Rect r;
+    if (SDL_GetDisplayUsableBounds(0, &r) != 0 && SDL_GetDisplayBounds(0, &r) != 0) return {};
+    return Rect::FromXYWH(r.x, r.y, r.w, r.h);
+}
+
+Point SdlBackend::ToScreen(Uint32 windowId, int x, int y) const {
+    if (SdlWindow* w = FindById(windowId)) {
+        Point origin = w->Origin();
+        return {origin.x + x, origin.y + y};
+    }
+    int gx = 0, gy = 0;
+    SDL_GetGlobalMouseState(&gx, &gy);
+    return {gx, gy};
+}
+
+bool SdlBackend::PollEvent(BackendEvent& out) {
+    SDL_Event event;
+    while (pending_.empty() && SDL_PollEvent(&event)) Translate(event);
+    if (pending_.empty()) return false;
+    out = std::move(pending_.front());
+    pending_.pop_front();
+    return true;
+}
+
+void SdlBackend::Translate(const SDL_Event& event) {
+    auto windowOf = [this](Uint32 id) {
+        SdlWindow* w = FindById(id);
+        return w != nullptr ? w->handle() : nullptr;
+    };
+    BackendEvent out;
+    switch (event.type) {
+        case SDL_MOUSEMOTION:
+            out.type = BackendEvent::Type::MouseMove;
+            out.window = windowOf(event.motion.windowID);
+            out.screen = ToScreen(event.motion.windowID, event.motion.x, event.motion.y);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            std::optional<MouseButton> button = ButtonOf(event.button.button);
+            if (!button) return;
+            out.type = event.type == SDL_MOUSEBUTTONDOWN ? BackendEvent::Type::MouseDown
+                                                         : BackendEvent::Type::MouseUp;
+            out.window = windowOf(event.button.windowID);
+            out.screen = ToScreen(event.button.windowID, event.button.x, event.button.y);
+            out.button = *button;
+            // Presses alternate between a first press and a double click.
+            out.clickCount = (event.button.clicks % 2 == 0) ? 2 : 1;
+            break;
+        }
+        case SDL_MOUSEWHEEL: {
+            int steps = event.wheel.y;
+            if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
+            if (steps == 0) return;
+            out.type = BackendEvent::Type::MouseWheel;
+            out.window = windowOf(event.wheel.windowID);
+            out.screen = ToScreen(event.wheel.windowID, event.wheel.mouseX, event.wheel.mouseY);
+            out.wheelDelta = steps * WHEEL_DELTA;
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const SDL_Keysym& sym = event.key.keysym;
+            KeyCode code = TranslateKey(sym.scancode, sym.sym, (sym.mod & KMOD_NUM) != 0);
+            if (code.virtualKey == 0) return;
+            out.type = event.type == SDL_KEYDOWN ? BackendEvent::Type::KeyDown
+                                                 : BackendEvent::Type::KeyUp;
+            out.window = windowOf(event.key.windowID);
+            out.vk = code.virtualKey;
+            out.scanCode = code.scanCode;
+            out.extended = code.extended;
+            out.repeat = event.key.repeat != 0;
+            break;
+        }
+        case SDL_TEXTINPUT:
+            out.type = BackendEvent::Type::Text;
+            out.window = windowOf(event.text.windowID);
+            out.text = event.text.text;
+            break;
+        case SDL_WINDOWEVENT:
+            TranslateWindowEvent(event.window);
+            return;
+        default:
+            return;
+    }
+    pending_.push_back(std::move(out));
+}
+
+void SdlBackend::TranslateWindowEvent(const SDL_WindowEvent& event) {
+    SdlWindow* window = FindById(event.windowID);
+    if (window == nullptr) return;
+    BackendEvent out;
+    out.window = window->handle();
+    switch (event.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+            window->Repaint();
+            return;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: out.type = BackendEvent::Type::Activate; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: out.type = BackendEvent::Type::Deactivate; break;
+        case SDL_WINDOWEVENT_CLOSE: out.type = BackendEvent::Type::Close; break;
+        case SDL_WINDOWEVENT_LEAVE: {
+            // The pointer left this window: a move at its real position lets
+            // the tree notice it is over none of ours now.
+            int gx = 0, gy = 0;
+            SDL_GetGlobalMouseState(&gx, &gy);
+            out.type = BackendEvent::Type::MouseMove;
+            out.window = nullptr;
+            out.screen = {gx, gy};
+            break;
+        }
+        default:
+            return;
+    }
+    pending_.push_back(std::move(out));
+}
+
+void SdlBackend::Wait(int timeoutMs, std::span<const int> fds) {
+    const std::uint64_t start = os::TickCount();
+    std::vector<pollfd> watched;
+    for (;;) {
+        SDL_PumpEvents();
+        if (!pending_.empty() || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+
+        int remaining = -1;
+        if (timeoutMs >= 0) {
+            const std::uint64_t spent = os::TickCount() - start;
+            if (spent >= static_cast<std::uint64_t>(timeoutMs)) return;
+            remaining = timeoutMs - static_cast<int>(spent);
+        }
+        const int slice = displayFd_ >= 0 ? kSliceWithDisplayFd : kSliceWithoutDisplayFd;
+        const int sleep = remaining < 0 ? slice : std::min(remaining, slice);
+
+        watched.clear();
+        watched.push_back({wakeRead_, POLLIN, 0});
+        if (displayFd_ >= 0) watched.push_back({displayFd_, POLLIN, 0});
+        for (int fd : fds) watched.push_back({fd, POLLIN, 0});
+        if (poll(watched.data(), watched.size(), sleep) <= 0) continue;
+
+        if (watched[0].revents != 0) {
+            char drain[64];
+            while (read(wakeRead_, drain, sizeof drain) > 0) {
+            }
+            return;
+        }
+        const std::size_t firstOuter = displayFd_ >= 0 ? 2 : 1;
+        for (std::size_t i = firstOuter; i < watched.size(); ++i) {
+            if (watched[i].revents != 0) return;
+        }
+    }
+}
+
+void SdlBackend::Wake() {
+    const char byte = 1;
+    // A full pipe already means a wake-up is pending.
+    [[maybe_unused]] ssize_t ignored = write(wakeWrite_, &byte, 1);
+}
+
+}  // namespace platform::sdl

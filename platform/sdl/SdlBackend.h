@@ -1,0 +1,59 @@
+#pragma once
+// The backend for real windows: SDL2 video with software window surfaces.
+// Native windows are borderless SDL windows; input arrives as SDL events and
+// is handed to the tree as BackendEvents in screen coordinates.
+
+#include <SDL.h>
+
+#include <deque>
+#include <map>
+#include <memory>
+
+#include "platform/sdl/SdlWindow.h"
+#include "platform/ui/Backend.h"
+
+namespace platform::sdl {
+
+class SdlBackend : public Backend {
+public:
+    // Starts SDL video; none when there is no display to show windows on.
+    static std::unique_ptr<SdlBackend> Create();
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    void CreateNative(const NativeWindowParams& params) override;
+    void DestroyNative(HWND window) override;
+    void ShowNative(HWND window, bool show, bool activate) override;
+    void MoveNative(HWND window, const Rect& screenRect) override;
+    void MinimizeNative(HWND window) override;
+    void RestoreNative(HWND window) override;
+    void ActivateNative(HWND window) override;
+    void SetNativeTitle(HWND window, const std::string& title) override;
+    void SetNativeShape(HWND window, const Region* shape) override;
+    void Present(HWND window, const Bitmap& pixels, const Rect& dirty) override;
+    void SetMouseCapture(bool captured) override;
+
+    Rect WorkArea() override;
+
+    bool PollEvent(BackendEvent& out) override;
+    void Wait(int timeoutMs, std::span<const int> fds) override;
+    void Wake() override;
+
+private:
+    SdlBackend(int wakeRead, int wakeWrite);
+    SdlWindow* Find(HWND window) const;
+    SdlWindow* FindById(Uint32 id) const;
+    // Turns one SDL event into zero or more backend events.
+    void Translate(const SDL_Event& event);
+    void TranslateWindowEvent(const SDL_WindowEvent& event);
+    Point ToScreen(Uint32 windowId, int x, int y) const;
+
+    std::map<HWND, std::unique_ptr<SdlWindow>> windows_;
+    std::deque<BackendEvent> pending_;
+    int wakeRead_;
+    int wakeWrite_;
+    int displayFd_ = -1;
+};
+
+}  // namespace platform::sdl

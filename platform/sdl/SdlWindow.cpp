@@ -1,0 +1,153 @@
+#include "platform/sdl/SdlWindow.h"
+
+#include <SDL_shape.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace platform::sdl {
+
+namespace {
+
+Uint32 CreationFlags(const NativeWindowParams& params) {
+    Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS;
+    if (params.exStyle & WS_EX_TOPMOST) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+    if (params.exStyle & WS_EX_TOOLWINDOW) flags |= SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_UTILITY;
+    return flags;
+}
+
+int AtLeastOne(int v) { return std::max(v, 1); }
+
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::Create(const NativeWindowParams& params, SdlWindow* owner) {
+    const Rect& r = params.screenRect;
+    const Uint32 flags = CreationFlags(params);
+    // The shape API only works on windows created through it. It puts the
+    // window off screen until a shape is set, so the position is set after.
+    bool shaped = true;
+    SDL_Window* window = SDL_CreateShapedWindow(params.title.c_str(), 0, 0, AtLeastOne(r.Width()),
+                                                AtLeastOne(r.Height()), flags);
+    if (window == nullptr) {
+        shaped = false;
+        window = SDL_CreateWindow(params.title.c_str(), r.left, r.top, AtLeastOne(r.Width()),
+                                  AtLeastOne(r.Height()), flags);
+    }
+    if (window == nullptr) return nullptr;
+    SDL_SetWindowPosition(window, r.left, r.top);
+    if (owner != nullptr) SDL_SetWindowModalFor(window, owner->window_);
+    return std::unique_ptr<SdlWindow>(new SdlWindow(window, params.window, shaped, r));
+}
+
+SdlWindow::SdlWindow(SDL_Window* window, HWND handle, bool shaped, const Rect& rect)
+    : window_(window), handle_(handle), shaped_(shaped), rect_(rect) {}
+
+SdlWindow::~SdlWindow() { SDL_DestroyWindow(window_); }
+
+void SdlWindow::Show(bool show, bool activate) {
+    visible_ = show;
+    if (!show) {
+        SDL_HideWindow(window_);
+        return;
+    }
+    SDL_ShowWindow(window_);
+    SDL_SetWindowPosition(window_, rect_.left, rect_.top);
+    if (activate) Activate();
+    Repaint();
+}
+
+void SdlWindow::Move(const Rect& screenRect) {
+    const bool resized = screenRect.GetSize() != rect_.GetSize();
+    rect_ = screenRect;
+    if (resized) SDL_SetWindowSize(window_, AtLeastOne(rect_.Width()), AtLeastOne(rect_.Height()));
+    SDL_SetWindowPosition(window_, rect_.left, rect_.top);
+    if (resized && shape_) ApplyShape();
+}
+
+void SdlWindow::Minimize() { SDL_MinimizeWindow(window_); }
+
+void SdlWindow::Restore() { SDL_RestoreWindow(window_); }
+
+void SdlWindow::Activate() {
+    SDL_RaiseWindow(window_);
+    SDL_SetWindowInputFocus(window_);
+}
+
+void SdlWindow::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
+
+void SdlWindow::SetShape(const Region* shape) {
+    if (shape == nullptr) {
+        if (!shape_) return;
+        shape_.reset();
+    } else {
+        shape_ = *shape;
+    }
+    ApplyShape();
+}
+
+void SdlWindow::ApplyShape() {
+    if (!shaped_) return;  // no shape support here: the window stays rectangular
+    const int w = AtLeastOne(rect_.Width()), h = AtLeastOne(rect_.Height());
+    SDL_Surface* mask = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (mask == nullptr) return;
+    const Uint32 opaque = SDL_MapRGBA(mask->format, 255, 255, 255, 255);
+    if (!shape_) {
+        SDL_FillRect(mask, nullptr, opaque);
+    } else {
+        SDL_FillRect(mask, nullptr, SDL_MapRGBA(mask->format, 0, 0, 0, 0));
+        for (const Rect& r : shape_->Rects()) {
+            SDL_Rect part{r.left, r.top, r.Width(), r.Height()};
+            SDL_FillRect(mask, &part, opaque);
+        }
+    }
+    SDL_WindowShapeMode mode;
+    mode.mode = ShapeModeBinarizeAlpha;
+    mode.parameters.binarizationCutoff = 128;
+    SDL_SetWindowShape(window_, mask, &mode);
+    SDL_FreeSurface(mask);
+    // Setting the first shape moves the window to its creation position.
+    SDL_SetWindowPosition(window_, rect_.left, rect_.top);
+}
+
+void SdlWindow::Present(const Bitmap& pixels, const Rect& dirty) {
+    if (pixels_.GetSize() != pixels.GetSize()) {
+        pixels_ = pixels;
+    } else {
+        const Rect area = dirty.Intersect(pixels.Bounds());
+        for (int y = area.top; y < area.bottom; ++y) {
+            std::memcpy(pixels_.Row(y) + area.left, pixels.Row(y) + area.left,
+                        sizeof(Argb) * static_cast<size_t>(area.Width()));
+        }
+    }
+    if (visible_) CopyToSurface(dirty);
+}
+
+void SdlWindow::Repaint() {
+    if (visible_ && !pixels_.IsEmpty()) CopyToSurface(pixels_.Bounds());
+}
+
+void SdlWindow::CopyToSurface(const Rect& dirty) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface == nullptr) return;
+    const Rect area = dirty.Intersect(pixels_.Bounds()).Intersect({0, 0, surface->w, surface->h});
+    if (area.IsEmpty()) return;
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    // Premultiplied pixels are the picture over black, which is what an
+    // opaque surface shows; the conversion only reorders channels if needed.
+    auto* target = static_cast<Uint8*>(surface->pixels) + area.top * surface->pitch +
+                   area.left * surface->format->BytesPerPixel;
+    SDL_ConvertPixels(area.Width(), area.Height(), SDL_PIXELFORMAT_ARGB8888,
+                      pixels_.Row(area.top) + area.left, pixels_.Width() * int(sizeof(Argb)),
+                      surface->format->format, target, surface->pitch);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    SDL_Rect update{area.left, area.top, area.Width(), area.Height()};
+    SDL_UpdateWindowSurfaceRects(window_, &update, 1);
+}
+
+Point SdlWindow::Origin() const {
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    return {x, y};
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,63 @@
+#pragma once
+// One native top-level window of the SDL backend: a borderless SDL window at
+// a screen rectangle, shaped where the tree gives it a region, showing the
+// tree's pixels through its window surface (software, no OpenGL).
+
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Region.h"
+#include "platform/ui/Backend.h"
+
+namespace platform::sdl {
+
+class SdlWindow {
+public:
+    // None when SDL cannot create the window. `owner` (may be null) keeps the
+    // new window above itself on the desktop.
+    static std::unique_ptr<SdlWindow> Create(const NativeWindowParams& params, SdlWindow* owner);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    HWND handle() const { return handle_; }
+    Uint32 id() const { return SDL_GetWindowID(window_); }
+    bool visible() const { return visible_; }
+
+    void Show(bool show, bool activate);
+    void Move(const Rect& screenRect);
+    void Minimize();
+    void Restore();
+    void Activate();
+    void SetTitle(const std::string& title);
+    void SetShape(const Region* shape);
+
+    // Copies `dirty` of the pixels to the screen; a bitmap of another size
+    // than the window is drawn at the top-left, clipped.
+    void Present(const Bitmap& pixels, const Rect& dirty);
+    // Puts the last presented pixels on the screen again (after an expose or
+    // a size change, when SDL may have dropped its surface).
+    void Repaint();
+
+    // Screen position of the window's top-left pixel, as the desktop has it.
+    Point Origin() const;
+
+private:
+    SdlWindow(SDL_Window* window, HWND handle, bool shaped, const Rect& rect);
+    void ApplyShape();
+    void CopyToSurface(const Rect& area);
+
+    SDL_Window* window_;
+    HWND handle_;
+    bool shaped_;       // created through the shape API, so SetShape can work
+    bool visible_ = false;
+    Rect rect_;         // where the tree wants the window, screen pixels
+    Bitmap pixels_;     // last presented picture, for repaints
+    std::optional<Region> shape_;
+};
+
+}  // namespace platform::sdl
