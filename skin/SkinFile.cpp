@@ -1,0 +1,37 @@
+#include "skin/SkinFile.h"
+
+#include <unistd.h>
+
+#include "platform/os/FileSystem.h"
+#include "skin/MissingFileNotice.h"
+#include "skin/SkinImages.h"
+#include "skin/SkinPaths.h"
+
+SkinFile SkinFile::Named(std::string_view name) { return SkinFile(SkinsPath(name)); }
+
+SkinFile::SkinFile(std::string path) : ini_(std::move(path)) {
+  const std::string& p = ini_.path();
+  if (p.empty() || platform::os::IsDirectory(p) || access(p.c_str(), R_OK) != 0)
+    NoteMissingFile("skin file", p);
+}
+
+std::string SkinFile::ScreenImageName(std::string_view key) const {
+  return ini_.GetString("Screen", key, "");
+}
+
+std::string SkinFile::Caption(int captionKey) const {
+  return ini_.GetString("BUTTONPOS", std::to_string(captionKey), "");
+}
+
+std::string SkinFile::MacroDisplayCaption() const { return ini_.GetString("MACRODISPLAY", "1", ""); }
+
+platform::Bitmap SkinFile::LoadScreenImage(std::string_view key) const {
+  const std::string name = ScreenImageName(key);
+  if (name.empty()) return {};
+  const std::string path = SkinsPath(name);
+  if (path.empty()) {
+    NoteMissingFile("picture", "skins/" + name);
+    return {};
+  }
+  return LoadSkinImage(path);
+}

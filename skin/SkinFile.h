@@ -1,0 +1,37 @@
+#pragma once
+// One skin file: an INI file in the skins folder naming a window's screen
+// images (section "Screen": "Main", "Over", "Down") and holding the caption
+// texts of its buttons and labels (section "BUTTONPOS", keys "1" to "75";
+// "MACRODISPLAY"/"1" for the macro display). Missing keys give "".
+
+#include <string>
+#include <string_view>
+
+#include "platform/gfx/Bitmap.h"
+#include "settings/IniFile.h"
+
+class SkinFile {
+ public:
+  // The skin file `name` in the skins folder, such as "skin_main.ini".
+  static SkinFile Named(std::string_view name);
+
+  // A skin file at a full path. A missing or unreadable file is noted once
+  // on standard error; its values are all empty.
+  explicit SkinFile(std::string path);
+
+  const std::string& Path() const { return ini_.path(); }
+
+  // File name of a screen image ("Main", "Over" or "Down").
+  std::string ScreenImageName(std::string_view key) const;
+  // Caption text of caption key n of section "BUTTONPOS".
+  std::string Caption(int captionKey) const;
+  // The macro display's caption ("MACRODISPLAY"/"1").
+  std::string MacroDisplayCaption() const;
+
+  // The screen image named by `key`, loaded from the skins folder; an empty
+  // bitmap when the key is missing or the picture can't be read.
+  platform::Bitmap LoadScreenImage(std::string_view key) const;
+
+ private:
+  settings::IniFile ini_;
+};

@@ -1,0 +1,26 @@
+#include "skin/SkinImages.h"
+
+#include "platform/gfx/ImageCodec.h"
+#include "skin/MissingFileNotice.h"
+#include "skin/SkinPaths.h"
+
+platform::Bitmap LoadSkinImage(const std::string& path) {
+  platform::Bitmap bitmap = platform::LoadImageFile(path);
+  if (bitmap.IsEmpty()) NoteMissingFile("picture", path);
+  return bitmap;
+}
+
+platform::Bitmap LoadProgramImage(const std::string& relative) {
+  return LoadSkinImage(ProgramPath(relative));
+}
+
+platform::Bitmap CutButtonImage(const platform::Bitmap& screen, const platform::Rect& rect) {
+  return screen.Clone(rect);
+}
+
+platform::Size SkinWindowSize(const platform::Bitmap& mainImage) { return mainImage.GetSize(); }
+
+platform::Size LoadPictureFile(const std::string& path, platform::Bitmap& bitmap) {
+  bitmap = LoadSkinImage(path);
+  return bitmap.GetSize();
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Picture helpers of skinned windows: loading a picture, cutting a button's
+// state image out of a screen image, the size a skinned window takes, and
+// LoadPictureFile for the macro name popup's background.
+
+#include <string>
+
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Geometry.h"
+
+// The picture at path (PNG, JPEG or BMP); an empty bitmap when it is missing
+// or can't be decoded, which is noted once on standard error.
+platform::Bitmap LoadSkinImage(const std::string& path);
+
+// A picture named relative to the program folder, such as
+// "skins/arrow1.png" (see ProgramPath).
+platform::Bitmap LoadProgramImage(const std::string& relative);
+
+// A button's own copy of the part of a screen image under its rectangle
+// (left, top, width, height in window coordinates); empty when the
+// rectangle lies outside the picture.
+platform::Bitmap CutButtonImage(const platform::Bitmap& screen, const platform::Rect& rect);
+
+// The size a skinned window takes: that of its Main screen image (0 x 0 when
+// the image is missing).
+platform::Size SkinWindowSize(const platform::Bitmap& mainImage);
+
+// Reads a picture file into `bitmap` (dropping what it held) and returns its
+// width and height; 0 x 0 and an empty bitmap when the file can't be opened
+// or decoded.
+platform::Size LoadPictureFile(const std::string& path, platform::Bitmap& bitmap);

@@ -1,0 +1,158 @@
+// Skin files, screen images, button images, picture loading, and the
+// missing-file notice, over a temporary program folder.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/gfx/ImageCodec.h"
+#include "platform/os/Folders.h"
+#include "skin/SkinFile.h"
+#include "skin/SkinImages.h"
+#include "skin/SkinPaths.h"
+#include "tests/skin/support/TempDir.h"
+
+namespace {
+
+using platform::Bitmap;
+
+// A small picture whose pixels tell where they are.
+Bitmap Numbered(int w, int h) {
+  Bitmap b(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) b.SetPixel(x, y, platform::MakeArgb(255, uint8_t(x * 20), uint8_t(y * 20), 7));
+  return b;
+}
+
+class SkinFolderTest : public testing::Test {
+ protected:
+  void SetUp() override { platform::os::SetProgramFolder(dir_.Path()); }
+  void TearDown() override { platform::os::SetProgramFolder(""); }
+
+  void WritePng(const std::string& relative, const Bitmap& b) {
+    const std::string path = dir_.Write(relative, "");
+    ASSERT_TRUE(platform::SavePng(b, path));
+  }
+
+  TempDir dir_;
+};
+
+TEST_F(SkinFolderTest, CaptionsAndScreenImages) {
+  dir_.Write("skins/skin_main.ini",
+             "[Screen]\nMain=main.png\nOver = over.png \n"
+             "[BUTTONPOS]\n1=Home\n75=Last one\n"
+             "[MACRODISPLAY]\n1=Macro name\n");
+  WritePng("skins/main.png", Numbered(6, 4));
+  const SkinFile skin = SkinFile::Named("skin_main.ini");
+  EXPECT_EQ(skin.Caption(1), "Home");
+  EXPECT_EQ(skin.Caption(75), "Last one");
+  EXPECT_EQ(skin.Caption(2), "");
+  EXPECT_EQ(skin.MacroDisplayCaption(), "Macro name");
+  EXPECT_EQ(skin.ScreenImageName("Over"), "over.png");
+  EXPECT_EQ(skin.ScreenImageName("Down"), "");
+  const Bitmap main = skin.LoadScreenImage("Main");
+  EXPECT_EQ(main, Numbered(6, 4));
+  EXPECT_EQ(SkinWindowSize(main), (platform::Size{6, 4}));
+  EXPECT_TRUE(skin.LoadScreenImage("Down").IsEmpty());  // no such key
+}
+
+TEST_F(SkinFolderTest, SkinWithoutCaptionsStillHasPictures) {
+  dir_.Write("skins/skin_button.ini", "[Screen]\nMain=b.png\n");
+  WritePng("skins/b.png", Numbered(3, 3));
+  const SkinFile skin = SkinFile::Named("skin_button.ini");
+  for (int key : {1, 4, 18, 71}) EXPECT_EQ(skin.Caption(key), "") << key;
+  EXPECT_FALSE(skin.LoadScreenImage("Main").IsEmpty());
+}
+
+TEST_F(SkinFolderTest, NamesMatchWithoutRegardToCase) {
+  dir_.Write("Skins/Skin_XShoot.INI", "[Screen]\nMain=X_Main.PNG\n[BUTTONPOS]\n7=Shoot\n");
+  WritePng("Skins/x_main.png", Numbered(5, 2));
+  WritePng("Skins/Arrow1.PNG", Numbered(2, 2));
+  const SkinFile skin = SkinFile::Named("skin_Xshoot.ini");
+  EXPECT_EQ(skin.Caption(7), "Shoot");
+  EXPECT_EQ(SkinWindowSize(skin.LoadScreenImage("Main")), (platform::Size{5, 2}));
+  EXPECT_EQ(LoadProgramImage("skins\\arrow1.png"), Numbered(2, 2));
+}
+
+TEST_F(SkinFolderTest, MissingFilesGiveEmptyValuesAndOneNoticeEach) {
+  dir_.Write("skins/skin_color.ini", "[Screen]\nMain=gone.png\n");
+  testing::internal::CaptureStderr();
+  const SkinFile missing = SkinFile::Named("skin_absent.ini");
+  EXPECT_EQ(missing.Caption(1), "");
+  EXPECT_TRUE(missing.LoadScreenImage("Main").IsEmpty());
+  const SkinFile color = SkinFile::Named("skin_color.ini");
+  const Bitmap main = color.LoadScreenImage("Main");
+  EXPECT_TRUE(main.IsEmpty());
+  EXPECT_EQ(SkinWindowSize(main), (platform::Size{0, 0}));
+  (void)color.LoadScreenImage("Main");  // the same picture again: no second line
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(err, "brontel-config: skin file missing or unreadable: " + dir_.Path() +
+                     "skins/skin_absent.ini\n"
+                     "brontel-config: picture missing or unreadable: " + dir_.Path() +
+                     "skins/gone.png\n");
+}
+
+TEST_F(SkinFolderTest, PictureNamesMayNotLeaveTheSkinsFolder) {
+  WritePng("secret.png", Numbered(2, 2));
+  WritePng("skins/sub/pic.png", Numbered(3, 1));
+  dir_.Write("skins/skin_macro.ini", "[Screen]\nMain=../secret.png\nOver=" + dir_.Path() +
+                                         "secret.png\nDown=sub\\pic.png\n");
+  const SkinFile skin = SkinFile::Named("skin_macro.ini");
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(skin.LoadScreenImage("Main").IsEmpty());
+  EXPECT_TRUE(skin.LoadScreenImage("Over").IsEmpty());
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(skin.LoadScreenImage("Down"), Numbered(3, 1));  // a subfolder is fine
+}
+
+TEST(SkinPathsTest, SafeNames) {
+  struct Case {
+    const char* name;
+    bool safe;
+  };
+  const Case cases[] = {
+      {"main.png", true}, {"sub/a.png", true}, {"sub\\a.png", true}, {"", false},
+      {"/etc/x.png", false}, {"\\x.png", false}, {"..", false}, {"a/../b.png", false},
+      {"..\\b.png", false}, {"a//b.png", false}, {"./a.png", false}, {"a/", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsSafeSkinName(c.name), c.safe) << c.name;
+}
+
+TEST(ButtonImageTest, CutsTheButtonsRectangle) {
+  const Bitmap screen = Numbered(6, 5);
+  const Bitmap cut = CutButtonImage(screen, platform::Rect::FromXYWH(2, 1, 3, 2));
+  ASSERT_EQ(cut.GetSize(), (platform::Size{3, 2}));
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x) EXPECT_EQ(cut.GetPixel(x, y), screen.GetPixel(x + 2, y + 1));
+  EXPECT_TRUE(CutButtonImage(screen, platform::Rect::FromXYWH(10, 10, 3, 3)).IsEmpty());
+  EXPECT_TRUE(CutButtonImage(Bitmap(), platform::Rect::FromXYWH(0, 0, 3, 3)).IsEmpty());
+}
+
+TEST(LoadPictureFileTest, DecodesOrGivesZeroSize) {
+  TempDir dir;
+  const std::string png = dir.Write("menu.png", "");
+  ASSERT_TRUE(platform::SavePng(Numbered(7, 3), png));
+  // A 2 x 1 bottom-up 24-bit BMP: blue, then red.
+  const std::string bmpBytes = std::string("BM", 2) + std::string("\x3E\0\0\0\0\0\0\0\x36\0\0\0", 12) +
+                               std::string("\x28\0\0\0\x02\0\0\0\x01\0\0\0\x01\0\x18\0", 16) +
+                               std::string(24, '\0').replace(4, 4, "\x08\0\0\0", 4) +
+                               std::string("\xFF\0\0\0\0\xFF\0\0", 8);
+  const std::string bmp = dir.Write("menu.bmp", bmpBytes);
+  const std::string garbage = dir.Write("menu_n.jpg", "\xFF\xD8\xFF garbage that is no picture");
+
+  Bitmap bitmap;
+  EXPECT_EQ(LoadPictureFile(png, bitmap), (platform::Size{7, 3}));
+  EXPECT_EQ(bitmap, Numbered(7, 3));
+  EXPECT_EQ(LoadPictureFile(bmp, bitmap), (platform::Size{2, 1}));
+  EXPECT_EQ(bitmap.GetPixel(0, 0), 0xFF0000FFu);
+  EXPECT_EQ(bitmap.GetPixel(1, 0), 0xFFFF0000u);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(LoadPictureFile(garbage, bitmap), (platform::Size{0, 0}));
+  EXPECT_TRUE(bitmap.IsEmpty());  // what it held before is gone
+  EXPECT_EQ(LoadPictureFile(dir.Path() + "none.jpg", bitmap), (platform::Size{0, 0}));
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find(garbage), std::string::npos);
+  EXPECT_NE(err.find(dir.Path() + "none.jpg"), std::string::npos);
+}
+
+}  // namespace
