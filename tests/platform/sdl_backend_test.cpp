@@ -1,0 +1,235 @@
+// The SDL backend on a real X server (Xvfb started for this test binary):
+// pixels on screen, moving, shapes, input and waiting.
+
+#include "platform/sdl/SdlBackend.h"
+
+#include "platform/os/Clock.h"
+#include "platform/os/Endpoint.h"
+#include "platform/os/Process.h"
+
+#include "os_test_support.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace {
+
+using platform::BackendEvent;
+using platform::Bitmap;
+using platform::NativeWindowParams;
+using platform::Rect;
+using platform::sdl::SdlBackend;
+
+constexpr int kScreenW = 640, kScreenH = 480;
+
+// An Xvfb of its own for this binary, on a display number it picks itself.
+class XServer {
+public:
+    XServer() {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        std::string screen = std::to_string(kScreenW) + "x" + std::to_string(kScreenH) + "x24";
+        const char* argv[] = {"Xvfb", "-displayfd", "3", "-screen", "0", screen.c_str(),
+                              "-nolisten", "tcp", nullptr};
+        if (posix_spawnp(&pid_, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ) != 0) {
+            pid_ = -1;
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        std::string number;
+        char c;
+        while (pid_ > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        close(fds[0]);
+        if (!number.empty()) display_ = ":" + number;
+    }
+    ~XServer() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    const std::string& display() const { return display_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+XServer* server = nullptr;
+
+class SdlBackendTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        server = new XServer;
+        if (!server->display().empty()) setenv("DISPLAY", server->display().c_str(), 1);
+    }
+    static void TearDownTestSuite() {
+        delete server;
+        server = nullptr;
+    }
+    void SetUp() override {
+        if (server->display().empty()) GTEST_SKIP() << "Xvfb could not be started";
+        backend = SdlBackend::Create();
+        ASSERT_TRUE(backend) << SDL_GetError();
+    }
+
+    HWND Handle(std::uintptr_t n) { return reinterpret_cast<HWND>(n); }
+
+    void Open(HWND window, const Rect& rect, const Bitmap& pixels) {
+        NativeWindowParams params;
+        params.window = window;
+        params.screenRect = rect;
+        params.style = WS_POPUP;
+        params.title = "test window";
+        backend->CreateNative(params);
+        backend->ShowNative(window, true, true);
+        backend->Present(window, pixels, pixels.Bounds());
+        Settle();
+    }
+
+    // Lets the server and SDL catch up, keeping every backend event seen.
+    void Settle(int ms = 150) {
+        const std::uint64_t end = platform::os::TickCount() + ms;
+        while (platform::os::TickCount() < end) {
+            backend->Wait(10, {});
+            BackendEvent e;
+            while (backend->PollEvent(e)) events.push_back(e);
+        }
+    }
+
+    // The screen as 8-bit RGB, read from the server itself.
+    static std::string Screen() {
+        return platform::os::RunAndCapture({"import", "-window", "root", "-depth", "8", "rgb:-"})
+            .value_or("");
+    }
+    static platform::Argb PixelAt(const std::string& screen, int x, int y) {
+        std::size_t at = (static_cast<std::size_t>(y) * kScreenW + x) * 3;
+        if (at + 2 >= screen.size()) return 0xDEADBEEF;
+        auto byte = [&](std::size_t i) { return static_cast<unsigned char>(screen[at + i]); };
+        return platform::MakeArgb(255, byte(0), byte(1), byte(2));
+    }
+
+    static Bitmap TwoColours(int w, int h) {
+        Bitmap b(w, h, 0xFFFF0000);
+        for (int y = 0; y < h; ++y)
+            for (int x = w / 2; x < w; ++x) b.SetPixel(x, y, 0xFF0000FF);
+        return b;
+    }
+
+    const BackendEvent* Find(BackendEvent::Type type) const {
+        for (const BackendEvent& e : events)
+            if (e.type == type) return &e;
+        return nullptr;
+    }
+
+    std::unique_ptr<SdlBackend> backend;
+    std::vector<BackendEvent> events;
+};
+
+TEST_F(SdlBackendTest, PresentedPixelsAppearWhereTheWindowIsAndFollowAMove) {
+    Open(Handle(1), Rect::FromXYWH(100, 50, 40, 30), TwoColours(40, 30));
+    std::string screen = Screen();
+    EXPECT_EQ(PixelAt(screen, 105, 55), 0xFFFF0000u);
+    EXPECT_EQ(PixelAt(screen, 135, 75), 0xFF0000FFu);
+    EXPECT_EQ(PixelAt(screen, 99, 49), 0xFF000000u);  // bare screen outside
+
+    backend->MoveNative(Handle(1), Rect::FromXYWH(300, 200, 40, 30));
+    Settle();
+    screen = Screen();
+    EXPECT_EQ(PixelAt(screen, 305, 205), 0xFFFF0000u);
+    EXPECT_EQ(PixelAt(screen, 105, 55), 0xFF000000u);
+
+    // A partial update changes only the dirty part.
+    Bitmap green(40, 30, 0xFF00FF00);
+    backend->Present(Handle(1), green, Rect{0, 0, 10, 10});
+    Settle();
+    screen = Screen();
+    EXPECT_EQ(PixelAt(screen, 302, 202), 0xFF00FF00u);
+    EXPECT_EQ(PixelAt(screen, 315, 215), 0xFFFF0000u);
+
+    backend->ShowNative(Handle(1), false, false);
+    Settle();
+    EXPECT_EQ(PixelAt(Screen(), 305, 205), 0xFF000000u);
+}
+
+TEST_F(SdlBackendTest, ShapeCutsTheWindow) {
+    Open(Handle(1), Rect::FromXYWH(50, 50, 40, 30), TwoColours(40, 30));
+    platform::Region leftHalf(Rect{0, 0, 20, 30});
+    backend->SetNativeShape(Handle(1), &leftHalf);
+    Settle();
+    std::string screen = Screen();
+    EXPECT_EQ(PixelAt(screen, 55, 55), 0xFFFF0000u);
+    EXPECT_EQ(PixelAt(screen, 85, 55), 0xFF000000u);  // cut away
+
+    backend->SetNativeShape(Handle(1), nullptr);
+    Settle();
+    EXPECT_EQ(PixelAt(Screen(), 85, 55), 0xFF0000FFu);
+}
+
+TEST_F(SdlBackendTest, InputArrivesInScreenCoordinatesWithWindowsKeyCodes) {
+    Open(Handle(7), Rect::FromXYWH(200, 100, 100, 80), Bitmap(100, 80, 0xFF808080));
+    ASSERT_TRUE(platform::os::RunAndCapture({"xdotool", "mousemove", "230", "140", "click", "1",
+                                             "key", "a", "key", "Right"}))
+        << "xdotool failed";
+    Settle(300);
+
+    const BackendEvent* down = Find(BackendEvent::Type::MouseDown);
+    ASSERT_NE(down, nullptr);
+    EXPECT_EQ(down->window, Handle(7));
+    EXPECT_EQ(down->screen, (platform::Point{230, 140}));
+    EXPECT_EQ(down->button, platform::MouseButton::Left);
+    ASSERT_NE(Find(BackendEvent::Type::MouseUp), nullptr);
+
+    std::vector<BackendEvent> keys;
+    for (const BackendEvent& e : events)
+        if (e.type == BackendEvent::Type::KeyDown) keys.push_back(e);
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_EQ(keys[0].vk, static_cast<UINT>('A'));
+    EXPECT_EQ(keys[0].scanCode, 0x1Eu);
+    EXPECT_EQ(keys[1].vk, 0x27u);
+    EXPECT_TRUE(keys[1].extended);
+    const BackendEvent* text = Find(BackendEvent::Type::Text);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text, "a");
+}
+
+TEST_F(SdlBackendTest, WaitEndsOnADescriptorAWakeOrTheTimeout) {
+    Settle(50);
+    const std::string title = "sdl wait test " + std::to_string(getpid());
+    std::optional<platform::os::Endpoint> endpoint = platform::os::Endpoint::Bind(title);
+    ASSERT_TRUE(endpoint);
+    const int fd = endpoint->fd();
+
+    std::uint64_t start = platform::os::TickCount();
+    backend->Wait(150, std::span<const int>(&fd, 1));
+    EXPECT_GE(platform::os::TickCount() - start, 150u);
+
+    ASSERT_TRUE(platform::os::PostToTitle(title, 1, 0, 0));
+    start = platform::os::TickCount();
+    backend->Wait(5000, std::span<const int>(&fd, 1));
+    EXPECT_LT(platform::os::TickCount() - start, 1000u);
+    EXPECT_TRUE(endpoint->ReceiveOne());
+
+    std::thread waker([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        backend->Wake();
+    });
+    start = platform::os::TickCount();
+    backend->Wait(-1, {});
+    EXPECT_LT(platform::os::TickCount() - start, 1000u);
+    waker.join();
+}
+
+TEST_F(SdlBackendTest, WorkAreaIsTheScreenWithoutPanels) {
+    EXPECT_EQ(backend->WorkArea(), Rect::FromXYWH(0, 0, kScreenW, kScreenH));
+}
+
+}  // namespace
