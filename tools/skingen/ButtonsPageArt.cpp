@@ -1,0 +1,56 @@
+#include "tools/skingen/ButtonsPageArt.h"
+
+#include "tools/skingen/Decor.h"
+#include "tools/skingen/MainWindowArt.h"
+#include "tools/skingen/Palette.h"
+
+namespace skingen {
+
+using platform::Rect;
+using K = ElementKind;
+namespace pal = palette;
+
+namespace {
+
+Rect AssignmentButton(int k) { return {292, 247 + 37 * k, 477, 268 + 37 * k}; }
+
+}  // namespace
+
+ScreenArt ButtonsPageArt::Build() {
+  std::vector<Element> own = {
+      {K::Tab, {113, 127, 206, 152}},  // profile tabs 1 to 5
+      {K::Tab, {208, 127, 301, 152}},
+      {K::Tab, {303, 127, 396, 152}},
+      {K::Tab, {398, 127, 491, 152}},
+      {K::Tab, {493, 127, 586, 152}},
+  };
+  for (int k = 0; k < 6; ++k) own.push_back({K::DropDown, AssignmentButton(k)});
+  own.push_back({K::PushButton, {306, 504, 434, 535}});  // macro shortcut
+  own.push_back({K::PushButton, {780, 511, 858, 536}});  // back
+
+  auto backdrop = [](SkinPainter& p) {
+    Decor::Panel(p, {103, 116, 596, 163});
+    Decor::Panel(p, {196, 190, 600, 552});
+    Decor::Underline(p, {207, 208, 344, 229});   // under the heading label
+    Decor::Underline(p, {55, 325, 183, 356});    // under the page label
+    // Slot numbers left of the assignment buttons, matching the figure.
+    for (int k = 0; k < 6; ++k) {
+      const Rect b = AssignmentButton(k);
+      Decor::Badge(p, {270, (b.top + b.bottom) / 2.0}, k + 1);
+    }
+    p.FadedLine(230, 566, 484, WithAlpha(pal::kWhite, 24));
+    // The mouse with the slot of each of its buttons.
+    const PointF c{712, 330};
+    const double w = 120, h = 210, top = c.y - h / 2;
+    Decor::Mouse(p, c, w, h, false);
+    Decor::Badge(p, {c.x - w * 0.24, top + h * 0.17}, 1);
+    Decor::Badge(p, {c.x + w * 0.24, top + h * 0.17}, 2);
+    Decor::Badge(p, {c.x, top + h * 0.17}, 3);
+    Decor::Badge(p, {c.x - w / 2 - 16, top + h * 0.53}, 4);
+    Decor::Badge(p, {c.x - w / 2 - 16, top + h * 0.42}, 5);
+    Decor::Badge(p, {c.x, top + h * 0.30}, 6);
+  };
+  return MainWindowArt::Page("buttons", "over", backdrop, own);
+}
+
+}  // namespace skingen

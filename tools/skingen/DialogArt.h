@@ -1,0 +1,37 @@
+#pragma once
+// The small skinned dialogs. Each dialog's picture is as large as its
+// controls need: its controls' rectangles plus a margin, so the close
+// button sits near the top-right corner.
+//   SingleKey  skin_singlekey.ini: key capture, rename and delay dialogs,
+//              which share one picture (OK, Cancel, close, one field)
+//   Gunfire    skin_gunfire.ini: rapid-fire dialog
+//   XShoot     skin_Xshoot.ini
+//   Shift      skin_shift.ini: DPI-shift dialog (no close button)
+
+#include <string_view>
+#include <vector>
+
+#include "tools/skingen/ScreenArt.h"
+
+namespace skingen {
+
+class DialogArt {
+ public:
+  static constexpr int kMargin = 12;
+
+  static ScreenArt SingleKey();
+  static ScreenArt Gunfire();
+  static ScreenArt XShoot();
+  static ScreenArt Shift();
+
+  // Size that holds every rectangle with kMargin to the right and below.
+  static platform::Size SizeFor(const std::vector<Element>& elements,
+                                const std::vector<platform::Rect>& labels);
+
+ private:
+  static ScreenArt Make(std::string name, std::string_view heading,
+                        std::vector<Element> elements, std::vector<platform::Rect> labels,
+                        std::function<void(SkinPainter&)> backdrop);
+};
+
+}  // namespace skingen
