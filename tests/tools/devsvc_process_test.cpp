@@ -1,0 +1,187 @@
+// Runs the built brontel-devsvc as a child process, as the end-to-end tests
+// and a person do: the ready line, printed messages, commands on standard
+// input, the one-shot "send" form and a clean stop.
+
+#include "platform/os/Endpoint.h"
+
+#include "devsvc_test_support.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using platform::os::Endpoint;
+using platform::os::EndpointMessage;
+
+const std::string kProgram = std::string(BRONTEL_PROGRAM_DIR) + "brontel-devsvc";
+
+// One child with its standard input and output on pipes.
+class Child {
+public:
+    explicit Child(const std::vector<std::string>& args) {
+        int in[2], out[2];
+        if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        std::vector<std::string> all{kProgram};
+        all.insert(all.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& a : all) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        int rc = posix_spawn(&pid_, kProgram.c_str(), &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(in[0]);
+        close(out[1]);
+        input_ = in[1];
+        output_ = out[0];
+        if (rc != 0) throw std::runtime_error("spawn " + kProgram);
+    }
+    ~Child() {
+        if (input_ >= 0) close(input_);
+        close(output_);
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+
+    void Write(const std::string& text) { ASSERT_EQ(write(input_, text.data(), text.size()), static_cast<ssize_t>(text.size())); }
+    void CloseInput() {
+        close(input_);
+        input_ = -1;
+    }
+
+    // The next output line, or "<timeout>" after five seconds.
+    std::string ReadLine() {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        for (;;) {
+            std::size_t end = buffer_.find('\n');
+            if (end != std::string::npos) {
+                std::string line = buffer_.substr(0, end);
+                buffer_.erase(0, end + 1);
+                return line;
+            }
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            pollfd fd{output_, POLLIN, 0};
+            if (left.count() <= 0 || poll(&fd, 1, static_cast<int>(left.count())) <= 0) return "<timeout>";
+            char chunk[512];
+            ssize_t n = read(output_, chunk, sizeof chunk);
+            if (n <= 0) return "<eof>";
+            buffer_.append(chunk, static_cast<std::size_t>(n));
+        }
+    }
+
+    void Signal(int sig) { kill(pid_, sig); }
+
+    // Exit status, or -1 when it did not end normally within five seconds.
+    int Wait() {
+        for (int i = 0; i < 500; ++i) {
+            int status = 0;
+            if (waitpid(pid_, &status, WNOHANG) == pid_) {
+                pid_ = -1;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            }
+            usleep(10000);
+        }
+        return -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int input_ = -1;
+    int output_ = -1;
+    std::string buffer_;
+};
+
+// Polls `endpoint` for up to five seconds.
+std::optional<EndpointMessage> Receive(Endpoint& endpoint) {
+    pollfd fd{endpoint.fd(), POLLIN, 0};
+    if (poll(&fd, 1, 5000) <= 0) return std::nullopt;
+    return endpoint.ReceiveOne();
+}
+
+class DevsvcProcess : public devsvctest::ServiceFolders {};
+
+TEST_F(DevsvcProcess, PrintsMessagesAndPlaysCommandsUntilStopped) {
+    std::optional<Endpoint> mainWindow = Endpoint::Bind("Brontel gaming mouse");
+    ASSERT_TRUE(mainWindow);
+    devsvctest::WriteFile(SettingsFile(), "[Setting]\nPollingRate=4\n");
+
+    Child child({"--data", data.path()});
+    std::string ready = child.ReadLine();
+    EXPECT_EQ(ready.rfind("ready socket=\"" + runtime.path() + "/brontel/BrontelMouseHid.sock\"", 0), 0u)
+        << ready;
+
+    ASSERT_TRUE(platform::os::PostToTitle("BrontelMouseHid", 0x4FD, 0, 1));
+    EXPECT_EQ(child.ReadLine(), "recv 0x4FD polling-rate-changed wParam=0 lParam=1 | PollingRate=4 interval-ms=4");
+
+    child.Write("profile 3\n");
+    std::string done = child.ReadLine();
+    EXPECT_EQ(done.rfind("send 0x505 device-profile wParam=9 lParam=3 |", 0), 0u) << done;
+    std::optional<EndpointMessage> got = Receive(*mainWindow);
+    EXPECT_EQ(got, (EndpointMessage{0x505, 9, 3}));
+    EXPECT_NE(devsvctest::ReadFile(SettingsFile()).find("Profile=3\n"), std::string::npos);
+
+    child.Write("profile 9\n");
+    EXPECT_EQ(child.ReadLine().rfind("error: profile:", 0), 0u);
+
+    // The end of the input does not end the stand-in; a signal does, and the
+    // socket goes with it.
+    child.CloseInput();
+    ASSERT_TRUE(platform::os::PostToTitle("BrontelMouseHid", 0x512, 0, 0));
+    EXPECT_EQ(child.ReadLine().rfind("recv 0x512 profile-changed wParam=0 lParam=0 | Profile=3", 0), 0u);
+    child.Signal(SIGTERM);
+    EXPECT_EQ(child.ReadLine(), "stopped");
+    EXPECT_EQ(child.Wait(), 0);
+    EXPECT_FALSE(std::filesystem::exists(runtime.path() + "/brontel/BrontelMouseHid.sock"));
+}
+
+TEST_F(DevsvcProcess, QuitCommandEndsIt) {
+    Child child({"--data", data.path()});
+    EXPECT_EQ(child.ReadLine().rfind("ready ", 0), 0u);
+    child.Write("quit\n");
+    EXPECT_EQ(child.ReadLine(), "stopped");
+    EXPECT_EQ(child.Wait(), 0);
+}
+
+TEST_F(DevsvcProcess, SecondInstanceCannotBind) {
+    Child first({"--data", data.path()});
+    ASSERT_EQ(first.ReadLine().rfind("ready ", 0), 0u);
+    Child second({"--data", data.path()});
+    EXPECT_EQ(second.ReadLine(), "<eof>");
+    EXPECT_EQ(second.Wait(), 1);
+}
+
+TEST_F(DevsvcProcess, SendExitStatusTellsWhetherItWasDelivered) {
+    {
+        Child noWindow({"--data", data.path(), "send", "unplug"});
+        std::string line = noWindow.ReadLine();
+        EXPECT_NE(line.find("| not-delivered"), std::string::npos) << line;
+        EXPECT_EQ(noWindow.Wait(), 1);
+    }
+    std::optional<Endpoint> mainWindow = Endpoint::Bind("Brontel gaming mouse");
+    ASSERT_TRUE(mainWindow);
+    {
+        Child sent({"--data", data.path(), "send", "ledmode", "4"});
+        EXPECT_EQ(sent.Wait(), 0);
+        EXPECT_EQ(Receive(*mainWindow), (EndpointMessage{0x505, 10, 8}));
+    }
+    {
+        Child usage({"--data", data.path(), "send", "ledmode", "9"});
+        EXPECT_EQ(usage.Wait(), 2);
+        EXPECT_FALSE(mainWindow->ReceiveOne());
+    }
+}
+
+}  // namespace

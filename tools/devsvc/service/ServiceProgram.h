@@ -1,0 +1,25 @@
+#pragma once
+// The command line of brontel-devsvc:
+//
+//   brontel-devsvc [--data DIR]                    run: print every message, read commands
+//   brontel-devsvc [--data DIR] send COMMAND ...   play one device-side event and exit
+//
+// Exit status: 0 done; 1 the endpoint could not be bound, or a send was not
+// written or not delivered; 2 a usage error.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace devsvc {
+
+class ServiceProgram {
+public:
+    static int Main(int argc, char** argv);
+
+    // The same with the arguments after the program name, writing its lines
+    // to `out` and its errors to `err`; reads commands from `inputFd`.
+    static int Run(const std::vector<std::string>& args, int inputFd, std::FILE* out, std::FILE* err);
+};
+
+}  // namespace devsvc
