@@ -1,6 +1,7 @@
 // Canvas: drawing pictures (unscaled, stretched, partial, copied).
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "platform/gfx/Canvas.h"
@@ -12,6 +13,14 @@ namespace {
 
 void BlendRow(Argb* dst, const Argb* src, int n, unsigned opacity) {
   if (opacity == 255) {
+    // Opaque rows (most of a skin) are copied; the AND over the row is
+    // cheap next to blending pixel by pixel.
+    Argb all = 0xFFFFFFFFu;
+    for (int i = 0; i < n; ++i) all &= src[i];
+    if ((all >> 24) == 255) {
+      std::memcpy(dst, src, size_t(n) * sizeof(Argb));
+      return;
+    }
     for (int i = 0; i < n; ++i) {
       Argb s = src[i];
       unsigned a = s >> 24;
@@ -122,15 +131,21 @@ void Canvas::DrawScaled(const Bitmap& img, const Rect& src, const Rect& dest, ui
     const int* colAt = cols.data() - vis.left;
     std::vector<Argb> line(size_t(x1 - x0));
     int lastSy = -1;
+    bool opaque = false;
     for (int y = vis.top; y < vis.bottom; ++y) {
       int sy = srcOf(y, dest.top, dh, src.top, sh);
       if (sy < srcIn.top || sy >= srcIn.bottom) continue;
       if (sy != lastSy) {
         const Argb* row = img.Row(sy);
-        for (int x = x0; x < x1; ++x) line[size_t(x - x0)] = row[colAt[x]];
+        Argb all = 0xFFFFFFFFu;
+        for (int x = x0; x < x1; ++x) all &= line[size_t(x - x0)] = row[colAt[x]];
+        opaque = (all >> 24) == 255 && opacity == 255;
         lastSy = sy;
       }
-      BlendRow(target_.Row(y) + x0, line.data(), x1 - x0, opacity);
+      if (opaque)
+        std::memcpy(target_.Row(y) + x0, line.data(), line.size() * sizeof(Argb));
+      else
+        BlendRow(target_.Row(y) + x0, line.data(), x1 - x0, opacity);
     }
     return;
   }

@@ -3,6 +3,7 @@
 // degree fonts.
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/FontCache.h"
@@ -46,6 +47,32 @@ void Canvas::DrawMask(const TextMask& m, int x, int y, int o, ColorRef c) {
     box = {org.x + m.cellY - m.height, org.y - m.cellX, org.x + m.cellY, org.y - m.cellX + m.width};
   const Rect vis = box.Intersect(state_.clip);
   if (vis.IsEmpty()) return;
+  if (o == 0) {  // the common case without per-pixel mapping
+    for (int ty = vis.top; ty < vis.bottom; ++ty) {
+      Argb* row = target_.Row(ty);
+      const uint8_t* a = m.alpha.data() + size_t(ty - box.top) * size_t(m.width);
+      // Most coverage is zero (between and around strokes): runs of four
+      // zero bytes are skipped at once; inside a run no branch is taken, a
+      // zero coverage scales the colour to 0 and leaves the pixel as it was.
+      int tx = vis.left;
+      while (tx < vis.right) {
+        if (tx + 4 <= vis.right) {
+          uint32_t four;
+          std::memcpy(&four, a + (tx - box.left), 4);
+          if (four == 0) {
+            tx += 4;
+            continue;
+          }
+        }
+        const int end = std::min(tx + 4, vis.right);
+        for (; tx < end; ++tx) {
+          const Argb s = pixel::Scale(color, a[tx - box.left]);
+          row[tx] = s + pixel::Scale(row[tx], 255 - (s >> 24));
+        }
+      }
+    }
+    return;
+  }
   for (int ty = vis.top; ty < vis.bottom; ++ty) {
     Argb* row = target_.Row(ty);
     for (int tx = vis.left; tx < vis.right; ++tx) {
