@@ -1,5 +1,5 @@
-// Language lookups (served from the parsed-file cache, and parsed afresh)
-// and parsing a 1 MB XML document.
+// Language lookups (served from the parsed-file cache, and parsed afresh),
+// parsing a 1 MB XML document, and building a window shape.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "skin/BuildRegionFromBitmap.h"
 #include "skin/LanguageFileCache.h"
 #include "skin/LanguageStrings.h"
 #include "skin/XmlDocument.h"
@@ -66,5 +67,23 @@ void BM_ParseOneMegabyte(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }
 BENCHMARK(BM_ParseOneMegabyte)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The shape of an 800 x 600 window with rounded corners and a few holes.
+void BM_BuildRegionFromBitmap(benchmark::State& state) {
+  platform::Bitmap shape(800, 600, 0xFF336699);
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 800; ++x) {
+      const int dx = x < 40 ? 40 - x : x > 759 ? x - 759 : 0;
+      const int dy = y < 40 ? 40 - y : y > 559 ? y - 559 : 0;
+      if (dx * dx + dy * dy > 1600 || (x % 100 == 50 && y % 3 == 0)) shape.SetPixel(x, y, 0xFFFFFFFF);
+    }
+  for (auto _ : state)
+    benchmark::DoNotOptimize(BuildRegionFromBitmap(&shape, platform::MakeColorRef(255, 255, 255), 0));
+}
+BENCHMARK(BM_BuildRegionFromBitmap)->Unit(benchmark::kMillisecond);
 
 }  // namespace

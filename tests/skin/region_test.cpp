@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "skin/BuildRegionFromBitmap.h"
 
 namespace {
@@ -15,17 +17,21 @@ constexpr Argb kWhite = 0xFFFFFFFF;
 constexpr Argb kInk = 0xFF203040;
 const platform::ColorRef kWhiteKey = MakeColorRef(255, 255, 255);
 
-// Every pixel is in the region exactly when it is not of the key colour.
+// Every pixel is covered by exactly one rectangle of the region when it is
+// not of the key colour, and by none otherwise.
 void ExpectCoverage(const platform::Region& region, const Bitmap& bitmap) {
-  long long opaque = 0;
+  std::vector<int> count(static_cast<std::size_t>(bitmap.Width() * bitmap.Height()), 0);
+  for (const platform::Rect& r : region.Rects()) {
+    ASSERT_TRUE(bitmap.Bounds().Contains(r));
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x) ++count[static_cast<std::size_t>(y * bitmap.Width() + x)];
+  }
   for (int y = 0; y < bitmap.Height(); ++y) {
     for (int x = 0; x < bitmap.Width(); ++x) {
-      const bool inside = bitmap.GetPixel(x, y) != kWhite;
-      opaque += inside;
-      ASSERT_EQ(region.Contains({x, y}), inside) << x << "," << y;
+      const int expected = bitmap.GetPixel(x, y) != kWhite ? 1 : 0;
+      ASSERT_EQ(count[static_cast<std::size_t>(y * bitmap.Width() + x)], expected) << x << "," << y;
     }
   }
-  EXPECT_EQ(region.Area(), opaque);  // and nothing outside the picture
 }
 
 TEST(RegionFromBitmapTest, NoBitmapGivesNoRegion) {
@@ -59,11 +65,14 @@ TEST(RegionFromBitmapTest, ShapeWithHolesAndRunsAtBothEdges) {
   const auto region = BuildRegionFromBitmap(&shape, kWhiteKey, 0);
   ASSERT_TRUE(region.has_value());
   ExpectCoverage(*region, shape);
+  EXPECT_FALSE(region->Contains({4, 3}));
+  EXPECT_TRUE(region->Contains({5, 3}));
 }
 
 TEST(RegionFromBitmapTest, ManyMoreRunsThanOneBatch) {
-  // Alternate pixels: about 150 runs a row, 9000 in all, over several merges.
-  Bitmap checker(301, 60, kInk);
+  // Alternate pixels: 100 or 101 runs a row, 4522 in all, over two merges
+  // and a rest, with merges falling inside rows.
+  Bitmap checker(201, 45, kInk);
   for (int y = 0; y < checker.Height(); ++y)
     for (int x = 0; x < checker.Width(); ++x)
       if ((x + y) % 2 == 0) checker.SetPixel(x, y, kWhite);
