@@ -1,0 +1,83 @@
+#include "platform/stdctl/Static.h"
+
+#include "platform/gfx/Canvas.h"
+#include "platform/stdctl/ControlSupport.h"
+#include "platform/stdctl/StdLook.h"
+
+using platform::stdctl::StdLook;
+
+bool CStatic::Create(std::string_view text, DWORD style, const platform::Rect& rect, CWnd* parent,
+                     UINT id) {
+  return CWnd::Create(parent, rect, style | WS_CHILD, text, id);
+}
+
+void CStatic::SetWindowText(std::string_view text) {
+  CWnd::SetWindowText(text);
+  InvalidateUnder();
+}
+
+void CStatic::InvalidateUnder() {
+  if (CWnd* parent = GetParent()) {
+    platform::Rect r = GetRectInParent();
+    parent->InvalidateRect(&r);
+  } else {
+    Invalidate();
+  }
+}
+
+LRESULT CStatic::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = CWnd::WindowProc(message, wParam, lParam);
+  // Text set through the message (or the base class) redraws the same way.
+  if (message == WM_SETTEXT) InvalidateUnder();
+  return result;
+}
+
+bool CStatic::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  if (platform::stdctl::IsCtlColorMessage(message) && HandleFromLParam(lParam) == m_hWnd) {
+    auto* colors = reinterpret_cast<CTLCOLOR*>(wParam);
+    bool answered = colors != nullptr && CtlColor(*colors, message);
+    if (result) *result = answered ? 1 : 0;
+    return answered;
+  }
+  return CWnd::OnChildNotify(message, wParam, lParam, result);
+}
+
+bool CStatic::CtlColor(CTLCOLOR&, UINT) { return false; }
+
+void CStatic::OnEnable(bool enable) {
+  InvalidateUnder();
+  CWnd::OnEnable(enable);
+}
+
+void CStatic::OnPaint(platform::Canvas& canvas) {
+  CTLCOLOR colors;
+  colors.textColor = StdLook::kWindowText;
+  colors.backColor = StdLook::kFace;
+  colors.fillBackground = true;
+  colors.font = GetFont();
+  if (GetParentHwnd() == nullptr)
+    CtlColor(colors, WM_CTLCOLORSTATIC);
+  else
+    platform::stdctl::SendToParent(*this, WM_CTLCOLORSTATIC,
+                                   WPARAM(reinterpret_cast<std::uintptr_t>(&colors)),
+                                   HandleToLParam(m_hWnd));
+
+  platform::Rect client = GetClientRect();
+  if (colors.fillBackground) canvas.FillRect(client, colors.backColor);
+
+  DWORD style = GetStyle();
+  unsigned flags = 0;
+  switch (style & SS_TYPEMASK) {
+    case SS_CENTER: flags |= platform::kTextCenter; break;
+    case SS_RIGHT: flags |= platform::kTextRight; break;
+    default: break;
+  }
+  if (style & SS_CENTERIMAGE)
+    flags |= platform::kTextVCenter | platform::kTextSingleLine;
+  else
+    flags |= platform::kTextWordBreak;
+
+  platform::Font font = colors.font ? *colors.font : StdLook::DefaultFont();
+  platform::ColorRef text = IsWindowEnabled() ? colors.textColor : StdLook::kGrayText;
+  canvas.DrawTextInRect(font, GetWindowText(), client, flags, text);
+}
