@@ -3,6 +3,9 @@
 // input, the one-shot "send" form and a clean stop.
 
 #include "platform/os/Endpoint.h"
+#include "settings/MouseSettings.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsRules.h"
 
 #include "devsvc_test_support.h"
 
@@ -116,15 +119,19 @@ class DevsvcProcess : public devsvctest::ServiceFolders {};
 TEST_F(DevsvcProcess, PrintsMessagesAndPlaysCommandsUntilStopped) {
     std::optional<Endpoint> mainWindow = Endpoint::Bind("Brontel gaming mouse");
     ASSERT_TRUE(mainWindow);
-    devsvctest::WriteFile(SettingsFile(), "[Setting]\nPollingRate=4\n");
+    settings::MouseSettings record{};
+    for (int p = 0; p < settings::MouseSettings::kProfiles; ++p) settings::SetProfileDefaults(record, p);
+    ASSERT_TRUE(settings::WriteSettingsFile(record, SettingsFile(), platform::FileFlush::kNoFlush));
 
     Child child({"--data", data.path()});
     std::string ready = child.ReadLine();
     EXPECT_EQ(ready.rfind("ready socket=\"" + runtime.path() + "/brontel/BrontelMouseHid.sock\"", 0), 0u)
         << ready;
 
-    ASSERT_TRUE(platform::os::PostToTitle("BrontelMouseHid", 0x4FD, 0, 1));
-    EXPECT_EQ(child.ReadLine(), "recv 0x4FD polling-rate-changed wParam=0 lParam=1 | PollingRate=4 interval-ms=4");
+    ASSERT_TRUE(platform::os::PostToTitle("BrontelMouseHid", 0x513, 2, 3));
+    EXPECT_EQ(child.ReadLine(),
+              "recv 0x513 assignment-changed wParam=2 lParam=3 | GROUP2 ButtonAssigned4 code=10 function=button-4 "
+              "Param1=1 Param2=0");
 
     child.Write("profile 3\n");
     std::string done = child.ReadLine();
@@ -133,8 +140,12 @@ TEST_F(DevsvcProcess, PrintsMessagesAndPlaysCommandsUntilStopped) {
     EXPECT_EQ(got, (EndpointMessage{0x505, 9, 3}));
     EXPECT_NE(devsvctest::ReadFile(SettingsFile()).find("Profile=3\n"), std::string::npos);
 
-    child.Write("profile 9\n");
+    // Bad and overlong lines are refused, and the next line works again.
+    child.Write("profile 9\n" + std::string(10000, 'x') + "\nunplug\n");
     EXPECT_EQ(child.ReadLine().rfind("error: profile:", 0), 0u);
+    EXPECT_EQ(child.ReadLine(), "error: command line too long, ignored");
+    EXPECT_EQ(child.ReadLine(), "send 0x500 mouse-unplugged wParam=0 lParam=0 | delivered");
+    EXPECT_EQ(Receive(*mainWindow), (EndpointMessage{0x500, 0, 0}));
 
     // The end of the input does not end the stand-in; a signal does, and the
     // socket goes with it.

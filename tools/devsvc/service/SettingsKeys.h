@@ -2,6 +2,8 @@
 // Names of the sections and keys of Mouse.ini that the stand-in reads and
 // writes.
 
+#include "settings/SettingsFile.h"
+
 #include <string>
 #include <string_view>
 
@@ -11,9 +13,7 @@ inline constexpr std::string_view kSettingSection = "Setting";
 inline constexpr std::string_view kMacroListSection = "MACRO_LIST";
 
 // Profile 0 is "GROUP", profiles 1 to 4 are "GROUP1" to "GROUP4".
-inline std::string GroupSection(int profile) {
-    return profile < 1 ? std::string("GROUP") : "GROUP" + std::to_string(profile);
-}
+inline std::string GroupSection(int profile) { return settings::ProfileGroupSection(profile); }
 
 // Keys numbered from 1 for the index from 0: DPI_INFO1, ButtonAssigned1 ...
 inline std::string DpiInfoKey(int stage) { return "DPI_INFO" + std::to_string(stage + 1); }
