@@ -1,9 +1,12 @@
 #include "skin/LanguageStrings.h"
 
+#include "platform/os/FileSystem.h"
 #include "skin/LanguageFileCache.h"
 #include "skin/MissingFileNotice.h"
 
-std::string LanguageFilePath(const std::string& programFolder) { return programFolder + "Strings.xml"; }
+std::string LanguageFilePath(const std::string& programFolder) {
+  return platform::os::ResolveCaseInsensitive(programFolder, "Strings.xml");
+}
 
 std::string LookupText(const std::string& file, std::string_view section, std::string_view key) {
   std::string text;

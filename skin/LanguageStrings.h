@@ -6,7 +6,8 @@
 #include <string>
 #include <string_view>
 
-// The language file of a program folder (which ends with "/").
+// The language file "Strings.xml" of a program folder (ending with "/"),
+// its name matched without regard to case.
 std::string LanguageFilePath(const std::string& programFolder);
 
 // The text of section/key in the language file; empty when the file can't

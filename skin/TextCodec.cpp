@@ -110,13 +110,22 @@ std::string SanitizeUtf8(std::string_view bytes) {
   out.reserve(bytes.size());
   std::size_t i = 0;
   while (i < bytes.size()) {
-    const std::size_t len = ValidSequenceLength(bytes, i);
-    if (len == 0) {
+    // Copy valid sequences in runs; stop only at a bad byte.
+    const std::size_t runStart = i;
+    std::size_t len = 0;
+    while (i < bytes.size()) {
+      if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+        ++i;
+        continue;
+      }
+      len = ValidSequenceLength(bytes, i);
+      if (len == 0) break;
+      i += len;
+    }
+    out.append(bytes.substr(runStart, i - runStart));
+    if (i < bytes.size()) {
       AppendUtf8(out, kReplacement);
       ++i;
-    } else {
-      out.append(bytes.substr(i, len));
-      i += len;
     }
   }
   return out;

@@ -221,8 +221,12 @@ XmlFileText XmlFileReader::Decode(std::string_view bytes) {
   } else {
     std::string narrow;
     narrow.reserve(bytes.size());
-    for (char c : bytes)
-      if (c != '\0') narrow.push_back(c);
+    for (std::size_t i = 0; i < bytes.size();) {
+      const std::size_t nul = bytes.find('\0', i);
+      const std::size_t stop = nul == std::string_view::npos ? bytes.size() : nul;
+      narrow.append(bytes.substr(i, stop - i));
+      i = stop + 1;
+    }
     const std::size_t nulls = bytes.size() - narrow.size();
     if (nulls) notes += "(" + std::to_string(nulls) + " nulls removed) ";
     if (encoding.empty() && LooksLikeUtf8(narrow)) {

@@ -1,6 +1,6 @@
 #include "skin/XmlNodeReader.h"
 
-#include <cstring>
+#include <array>
 
 namespace skin {
 namespace {
@@ -9,7 +9,14 @@ constexpr auto npos = std::string_view::npos;
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-bool IsNameEnd(char c) { return IsSpace(c) || std::strchr("<>=\\/?!\"';", c) != nullptr; }
+// White space and the characters that end a tag name.
+constexpr auto kNameEnd = [] {
+  std::array<bool, 256> table{};
+  for (unsigned char c : std::string_view(" \t\r\n<>=\\/?!\"';")) table[c] = true;
+  return table;
+}();
+
+bool IsNameEnd(char c) { return kNameEnd[static_cast<unsigned char>(c)]; }
 
 // ':' or '_' or anything outside 0x00..0x40 and 0x5B..0x60 (so letters, and
 // every byte of a non-ASCII character).

@@ -60,7 +60,11 @@ TEST(LookupTextTest, HitsAndMisses) {
 }
 
 TEST(LookupTextTest, LanguageFileBesideTheProgram) {
-  EXPECT_EQ(LanguageFilePath("/opt/brontel/"), "/opt/brontel/Strings.xml");
+  TempDir dir;
+  EXPECT_EQ(LanguageFilePath(dir.Path()), dir.Path() + "Strings.xml");  // not there yet
+  const std::string file = dir.Write("strings.XML", kStrings);
+  EXPECT_EQ(LanguageFilePath(dir.Path()), file);
+  EXPECT_EQ(LookupText(LanguageFilePath(dir.Path()), "BUTTONPAGE", "DPISTAGE"), "Stage");
 }
 
 TEST(LookupTextTest, MissingFileIsNotedOncePerPath) {
