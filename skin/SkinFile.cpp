@@ -7,12 +7,16 @@
 #include "skin/SkinImages.h"
 #include "skin/SkinPaths.h"
 
-SkinFile SkinFile::Named(std::string_view name) { return SkinFile(SkinsPath(name)); }
+SkinFile SkinFile::Named(std::string_view name) {
+  const std::string path = SkinsPath(name);
+  if (path.empty()) NoteMissingFile("skin file", "skins/" + std::string(name));
+  return SkinFile(path);
+}
 
 SkinFile::SkinFile(std::string path) : ini_(std::move(path)) {
   const std::string& p = ini_.path();
-  if (p.empty() || platform::os::IsDirectory(p) || access(p.c_str(), R_OK) != 0)
-    NoteMissingFile("skin file", p);
+  if (p.empty()) return;
+  if (platform::os::IsDirectory(p) || access(p.c_str(), R_OK) != 0) NoteMissingFile("skin file", p);
 }
 
 std::string SkinFile::ScreenImageName(std::string_view key) const {

@@ -18,6 +18,13 @@ platform::Bitmap CutButtonImage(const platform::Bitmap& screen, const platform::
   return screen.Clone(rect);
 }
 
+ButtonStateImages CutButtonStateImages(ButtonLook look, const platform::Bitmap& mainImage,
+                                       const platform::Bitmap& hoverImage, const platform::Rect& rect) {
+  const platform::Bitmap& hover = look == ButtonLook::kHover ? hoverImage : mainImage;
+  return {CutButtonImage(mainImage, rect), CutButtonImage(hover, rect), CutButtonImage(hover, rect),
+          CutButtonImage(mainImage, rect)};
+}
+
 platform::Size SkinWindowSize(const platform::Bitmap& mainImage) { return mainImage.GetSize(); }
 
 platform::Size LoadPictureFile(const std::string& path, platform::Bitmap& bitmap) {

@@ -21,6 +21,24 @@ platform::Bitmap LoadProgramImage(const std::string& relative);
 // rectangle lies outside the picture.
 platform::Bitmap CutButtonImage(const platform::Bitmap& screen, const platform::Rect& rect);
 
+// Which screen images a bitmap button's four looks are cut from.
+enum class ButtonLook {
+  kHover,  // push or check button: normal and disabled from Main, over and
+           // down (pressed or checked) from the hover image (Over or Down)
+  kPlain,  // push button without hover look: all four from Main
+};
+
+struct ButtonStateImages {
+  platform::Bitmap normal;
+  platform::Bitmap over;
+  platform::Bitmap down;
+  platform::Bitmap disabled;
+};
+
+// A button's four state images, each its own copy of the button's rectangle.
+ButtonStateImages CutButtonStateImages(ButtonLook look, const platform::Bitmap& mainImage,
+                                       const platform::Bitmap& hoverImage, const platform::Rect& rect);
+
 // The size a skinned window takes: that of its Main screen image (0 x 0 when
 // the image is missing).
 platform::Size SkinWindowSize(const platform::Bitmap& mainImage);

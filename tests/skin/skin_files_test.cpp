@@ -128,6 +128,20 @@ TEST(ButtonImageTest, CutsTheButtonsRectangle) {
   EXPECT_TRUE(CutButtonImage(Bitmap(), platform::Rect::FromXYWH(0, 0, 3, 3)).IsEmpty());
 }
 
+TEST(ButtonImageTest, StateImagesComeFromMainAndHoverPictures) {
+  const Bitmap main(8, 8, 0xFF000010);
+  const Bitmap hover(8, 8, 0xFF000020);
+  const platform::Rect rect = platform::Rect::FromXYWH(1, 2, 3, 4);
+  const ButtonStateImages withHover = CutButtonStateImages(ButtonLook::kHover, main, hover, rect);
+  EXPECT_EQ(withHover.normal, Bitmap(3, 4, 0xFF000010));
+  EXPECT_EQ(withHover.over, Bitmap(3, 4, 0xFF000020));
+  EXPECT_EQ(withHover.down, Bitmap(3, 4, 0xFF000020));
+  EXPECT_EQ(withHover.disabled, Bitmap(3, 4, 0xFF000010));
+  const ButtonStateImages plain = CutButtonStateImages(ButtonLook::kPlain, main, hover, rect);
+  EXPECT_EQ(plain.over, Bitmap(3, 4, 0xFF000010));
+  EXPECT_EQ(plain.down, Bitmap(3, 4, 0xFF000010));
+}
+
 TEST(LoadPictureFileTest, DecodesOrGivesZeroSize) {
   TempDir dir;
   const std::string png = dir.Write("menu.png", "");
