@@ -67,6 +67,7 @@ bool CButton::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
   if (message == WM_DRAWITEM && IsOwnerDrawn()) {
     auto* dis = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
     if (dis == nullptr || dis->hwndItem != m_hWnd) return false;
+    drawn_ = true;
     DrawItem(*dis);
     if (result) *result = 1;
     return true;
@@ -224,12 +225,11 @@ void CButton::OnPaint(Canvas& canvas) {
   dis.canvas = &canvas;
   dis.rcItem = GetClientRect();
   // The parent may draw the item itself; by default it hands the request
-  // back to us (OnChildNotify). Without a parent we draw directly.
-  if (GetParentHwnd() == nullptr)
-    DrawItem(dis);
-  else
-    platform::stdctl::SendToParent(*this, WM_DRAWITEM, WPARAM(dis.CtlID),
-                                   LPARAM(reinterpret_cast<std::intptr_t>(&dis)));
+  // back to us (OnChildNotify). Drawn directly when it did not come back.
+  drawn_ = false;
+  platform::stdctl::SendToParent(*this, WM_DRAWITEM, WPARAM(dis.CtlID),
+                                 LPARAM(reinterpret_cast<std::intptr_t>(&dis)));
+  if (!drawn_) DrawItem(dis);
 }
 
 void CButton::DrawPlain(Canvas& canvas) {

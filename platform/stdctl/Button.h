@@ -86,4 +86,5 @@ class CButton : public CWnd {
   bool pushed_ = false;       // drawn pressed
   bool hover_ = false;        // pointer over a plain button
   bool focused_ = false;
+  bool drawn_ = false;        // the last draw request came back to us
 };
