@@ -38,6 +38,9 @@ void ElementPainter::Draw(SkinPainter& p, const Element& e, Look look) {
     case ElementKind::Field: Field(p, r); break;
     case ElementKind::SliderGroove: SliderGroove(p, r, look); break;
     case ElementKind::ListWell: ListWell(p, r); break;
+    case ElementKind::MouseMenuButton: MouseMenuButton(p, r, look); break;
+    case ElementKind::RecordButton: RecorderButton(p, r, look, true); break;
+    case ElementKind::StopButton: RecorderButton(p, r, look, false); break;
   }
 }
 
@@ -180,7 +183,7 @@ void ElementPainter::Field(SkinPainter& p, const Rect& r) {
 
 void ElementPainter::SliderGroove(SkinPainter& p, const Rect& r, Look look) {
   const int cy = (r.top + r.bottom) / 2;
-  const Rect groove{r.left + 1, cy - 2, r.right - 1, cy + 3};
+  const Rect groove{r.left + 3, cy - 2, r.right - 3, cy + 3};
   if (look == Look::Idle) {
     p.FillRoundRect(groove, 2.5, {6, 6, 7}, {14, 14, 16});
     p.StrokeRoundRect(groove, 2.5, 1, {66, 66, 74});
@@ -194,6 +197,30 @@ void ElementPainter::ListWell(SkinPainter& p, const Rect& r) {
   const Rect well = r.Inflate(3, 3);
   p.FillRoundRect(well, 5, {25, 25, 25}, {25, 25, 25});
   p.StrokeRoundRect(well, 5, 1, pal::kWellEdge);
+}
+
+void ElementPainter::MouseMenuButton(SkinPainter& p, const Rect& r, Look look) {
+  DropDown(p, r, look);
+  // A small mouse in the middle: this menu inserts mouse clicks.
+  const double cx = (r.left + r.right - 22) / 2.0, cy = (r.top + r.bottom) / 2.0;
+  const double h = std::max(8.0, r.Height() - 7.0), w = h * 0.66;
+  const Rect body{int(cx - w / 2), int(cy - h / 2), int(cx + w / 2), int(cy + h / 2)};
+  const Rgba edge = look == Look::Idle ? pal::kIdleMark : pal::kAccentBright;
+  p.StrokeRoundRect(body, w / 2, 1.3, edge);
+  p.DrawSegment({cx, double(body.top) + 1}, {cx, cy - 1}, 1.2, edge);
+}
+
+void ElementPainter::RecorderButton(SkinPainter& p, const Rect& r, Look look, bool record) {
+  PushButton(p, r, look, 4);
+  const PointF c{r.left + 13.0, (r.top + r.bottom) / 2.0};
+  if (record) {
+    if (look == Look::Lit) p.GlowCircle(c, 4, 3, WithAlpha(pal::kAccent, 120));
+    p.FillCircle(c, 4, look == Look::Idle ? pal::kAccentDeep : pal::kAccentBright);
+  } else {
+    const Rect square{int(c.x) - 4, int(c.y) - 4, int(c.x) + 4, int(c.y) + 4};
+    p.FillRoundRect(square, 1, look == Look::Idle ? pal::kIdleMark : pal::kAccentBright,
+                    look == Look::Idle ? pal::kIdleMark : pal::kAccent);
+  }
 }
 
 }  // namespace skingen

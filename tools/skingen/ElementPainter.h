@@ -25,6 +25,8 @@ class ElementPainter {
   static void Field(SkinPainter& p, const platform::Rect& r);
   static void SliderGroove(SkinPainter& p, const platform::Rect& r, Look look);
   static void ListWell(SkinPainter& p, const platform::Rect& r);
+  static void MouseMenuButton(SkinPainter& p, const platform::Rect& r, Look look);
+  static void RecorderButton(SkinPainter& p, const platform::Rect& r, Look look, bool record);
 };
 
 }  // namespace skingen

@@ -19,8 +19,8 @@ ScreenArt MacroPageArt::Build() {
       {K::PushButton, {319, 139, 388, 163}},  // rename
       {K::PushButton, {438, 139, 488, 163}},  // import
       {K::PushButton, {491, 139, 568, 163}},  // export
-      {K::PushButton, {128, 505, 227, 529}},  // record
-      {K::PushButton, {244, 505, 344, 529}},  // stop
+      {K::RecordButton, {128, 505, 227, 529}},  // record
+      {K::StopButton, {244, 505, 344, 529}},  // stop
       {K::OptionButton, {407, 187, 580, 220}},  // record delays
       {K::OptionButton, {407, 225, 580, 246}},  // fixed delay
       {K::OptionButton, {407, 274, 580, 295}},  // no delays
@@ -29,7 +29,7 @@ ScreenArt MacroPageArt::Build() {
       {K::PushButton, {412, 447, 568, 468}},  // remove
       {K::PushButton, {412, 476, 568, 497}},  // move down
       {K::PushButton, {412, 506, 568, 527}},  // editing menu
-      {K::DropDown, {426, 382, 545, 402}},    // mouse-click menu
+      {K::MouseMenuButton, {426, 382, 545, 402}},  // mouse-click menu
       {K::Field, {428, 251, 464, 268}},       // fixed delay value
       {K::Field, {428, 331, 477, 348}},       // loop count
       {K::PushButton, {779, 510, 858, 535}},  // back

@@ -31,6 +31,9 @@ enum class ElementKind {
   Field,         // well behind a text or number field (same in both looks)
   SliderGroove,  // slider track: empty groove idle, red fill lit
   ListWell,      // frame around a list control
+  MouseMenuButton,  // drop-down with a small mouse: inserts a mouse click
+  RecordButton,     // push button with a red record dot at its left
+  StopButton,       // push button with a stop square at its left
 };
 
 struct Element {
