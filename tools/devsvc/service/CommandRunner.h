@@ -3,6 +3,13 @@
 // Mouse.ini (only the keys concerned), then posts the message to the main
 // window. Nothing is posted when the write fails, so the program never
 // reloads a file that lacks the change it is told about.
+//
+// The line it gives (read by the end-to-end tests; keep it stable):
+//   send <number> <meaning> wParam=<int> lParam=<int> | [wrote <keys> |] delivered
+//   send ... | [wrote <keys> |] not-delivered          no main window to take it
+//   send ... | wrote <keys> | write-failed file="<path>" not-sent
+// <keys> follow the key=value and bare-word rules of MessageReport.h, e.g.
+// "wrote DPI=2 GROUP3 DPI=2" or "wrote DPI_INFO1 Level=2 DPI_INFO2 Level=4 ...".
 
 #include "tools/devsvc/service/DataFolder.h"
 #include "tools/devsvc/service/DeviceCommand.h"

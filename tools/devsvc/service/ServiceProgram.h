@@ -4,6 +4,11 @@
 //   brontel-devsvc [--data DIR]                    run: print every message, read commands
 //   brontel-devsvc [--data DIR] send COMMAND ...   play one device-side event and exit
 //
+// Running, it first prints `ready socket="<endpoint path>" data="<data folder>"`,
+// then one line per received message (MessageReport.h), per command
+// (CommandRunner.h) or per refused command ("error: ..."), and "stopped" at
+// the end. Every line is flushed as it is printed.
+//
 // Exit status: 0 done; 1 the endpoint could not be bound, or a send was not
 // written or not delivered; 2 a usage error.
 
