@@ -86,13 +86,6 @@ bool CEdit::Create(DWORD style, const Rect& rect, CWnd* parent, UINT id) {
 
 // ---- text ----------------------------------------------------------------------
 
-void CEdit::SetWindowText(std::string_view text) {
-  std::string old = GetWindowText();
-  sawSetText_ = false;
-  CWnd::SetWindowText(text);
-  if (!sawSetText_) AfterTextSet(old);
-}
-
 void CEdit::AfterTextSet(const std::string& old) {
   if (internalSet_) return;
   std::string now = GetWindowText();
@@ -180,7 +173,6 @@ LRESULT CEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETTEXT: {
       std::string old = GetWindowText();
       LRESULT r = CWnd::WindowProc(message, wParam, lParam);
-      sawSetText_ = true;
       AfterTextSet(old);
       return r;
     }

@@ -5,8 +5,9 @@
 // caret, dragging selects. ES_NUMBER refuses everything but digits,
 // LimitText caps what typing can add, ES_CENTER / ES_RIGHT align the text,
 // ES_READONLY refuses edits. Every change of the text, by typing or by
-// SetWindowText, sends the parent WM_COMMAND with MAKEWPARAM(id, EN_CHANGE)
-// and the field's handle; setting the text it already has sends nothing.
+// SetWindowText (not limited, not filtered; the caret goes to the end),
+// sends the parent WM_COMMAND with MAKEWPARAM(id, EN_CHANGE) and the field's
+// handle; setting the text it already has sends nothing.
 // Colours and font come from the control-colour request (WM_CTLCOLOREDIT),
 // which the field may answer itself in CtlColor. Key releases reach
 // OnKeyUp untouched, so a subclass can react to each one.
@@ -28,10 +29,6 @@ class CEdit : public CWnd {
 
   using CWnd::Create;
   bool Create(DWORD style, const platform::Rect& rect, CWnd* parent, UINT id);
-
-  // Replaces the whole text (not limited, not filtered); the caret goes to
-  // the end. EN_CHANGE when the text differs.
-  void SetWindowText(std::string_view text);
 
   // At most `chars` characters can be typed; 0 means the largest limit.
   void LimitText(int chars = 0);
@@ -100,6 +97,5 @@ class CEdit : public CWnd {
   bool focused_ = false;
   bool dragging_ = false;
   bool internalSet_ = false;  // the text is being stored by an edit
-  bool sawSetText_ = false;
   platform::Font lastFont_;   // font of the last paint, for hit testing
 };

@@ -11,11 +11,6 @@ bool CStatic::Create(std::string_view text, DWORD style, const platform::Rect& r
   return CWnd::Create(parent, rect, style | WS_CHILD, text, id);
 }
 
-void CStatic::SetWindowText(std::string_view text) {
-  CWnd::SetWindowText(text);
-  InvalidateUnder();
-}
-
 void CStatic::InvalidateUnder() {
   if (CWnd* parent = GetParent()) {
     platform::Rect r = GetRectInParent();
@@ -27,7 +22,7 @@ void CStatic::InvalidateUnder() {
 
 LRESULT CStatic::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   LRESULT result = CWnd::WindowProc(message, wParam, lParam);
-  // Text set through the message (or the base class) redraws the same way.
+  // New text: redraw the parent's area under the label too.
   if (message == WM_SETTEXT) InvalidateUnder();
   return result;
 }

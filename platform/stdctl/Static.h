@@ -22,9 +22,6 @@ class CStatic : public CWnd {
   bool Create(std::string_view text, DWORD style, const platform::Rect& rect, CWnd* parent,
               UINT id = 0xFFFF);
 
-  // Replaces the text and redraws what lies under the label.
-  void SetWindowText(std::string_view text);
-
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   bool OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
