@@ -122,7 +122,9 @@ class Canvas {
   static Size MeasureText(const Font& font, std::string_view utf8);
   void DrawText(const Font& font, std::string_view utf8, int x, int y, ColorRef c);
   // Lays out the text in r by `flags` (TextFlags) and draws it. Returns the
-  // height of the text drawn.
+  // height of the text drawn. Lines are always horizontal (the font's
+  // orientation is not used here); kTextVCenter and kTextBottom place the
+  // block of all lines, also with several lines.
   int DrawTextInRect(const Font& font, std::string_view utf8, const Rect& r, unsigned flags,
                      ColorRef c);
   // Size the text would take in DrawTextInRect with width `width` (height of

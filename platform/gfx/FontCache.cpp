@@ -22,6 +22,9 @@ namespace {
 
 constexpr size_t kMaxCharsPerChain = 8192;
 constexpr int kMaxHeight = 1024;  // pixels; larger requests are limited
+// A rendered line ends after this many pixels, so a huge text cannot ask
+// for a huge mask.
+constexpr int kMaxLineWidth = 16384;
 
 enum Synth : uint8_t { kSynthBold = 1, kSynthOblique = 2 };
 
@@ -360,6 +363,7 @@ TextMask FontCache::Render(const Font& font, std::u32string_view text) {
   int x0 = 0, y0 = 0, x1 = 0, y1 = cellH;
   for (char32_t ch : text) {
     if (IsControl(ch)) continue;
+    if (pen > kMaxLineWidth) break;  // no window is that wide
     auto [id, gi] = impl_->Lookup(*c, ch);
     const Glyph& g = impl_->Render(id, s.ppem26, gi, impl_->SynthFor(*c, id));
     Placed p{&g, pen + g.left, s.metrics.ascent - g.top};

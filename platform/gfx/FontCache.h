@@ -47,6 +47,8 @@ class FontCache {
   // Pen advance in pixels of each character (control characters take none).
   std::vector<int> Advances(const Font& font, std::u32string_view text);
   int TextWidth(const Font& font, std::u32string_view text);
+  // The line's coverage; characters starting beyond 16384 pixels are left
+  // out.
   TextMask Render(const Font& font, std::u32string_view text);
   // True when some face of the font's chain has a glyph for c.
   bool HasGlyph(const Font& font, char32_t c);

@@ -271,7 +271,7 @@ TEST(GfxTextFaces, MatchingSubstitutionAndFallback) {
   EXPECT_FALSE(InkBox(Draw({80, 20}, italic, "Slant", {2, 2})).IsEmpty());
 }
 
-TEST(GfxTextFaces, GlyphCacheStaysBounded) {
+TEST(GfxTextFaces, GlyphCacheAndLineMaskStayBounded) {
   FontCache& fc = FontCache::Instance();
   std::u32string ascii;
   for (char32_t ch = 0x21; ch < 0x7F; ++ch) ascii += ch;
@@ -280,6 +280,10 @@ TEST(GfxTextFaces, GlyphCacheStaysBounded) {
     fc.Render(Sans(h), ascii);
     ASSERT_LE(fc.CachedGlyphs(), FontCache::kMaxGlyphs + ascii.size());
   }
+  // A huge text renders no mask wider than any window can be.
+  const TextMask huge = fc.Render(Sans(14), std::u32string(200000, U'W'));
+  EXPECT_LE(huge.width, 16384 + 64);
+  EXPECT_GT(huge.width, 10000);
   // Still draws correctly after the cache started again.
   EXPECT_EQ(Canvas::MeasureText(Sans(14), "MMMM").cx, 4 * Canvas::MeasureText(Sans(14), "M").cx);
 }
