@@ -142,6 +142,7 @@ void CListBox::MeasureNew(int index) {
   mis.itemWidth = UINT(std::max(0, ItemAreaWidth()));
   mis.itemHeight = UINT(items_[size_t(index)].height);
   mis.itemData = items_[size_t(index)].data;
+  mis.hwndItem = m_hWnd;
   // Asked through the parent; a parent that does not answer hands it back
   // (OnChildNotify). Asked directly when the request did not come back.
   measuring_ = true;
@@ -313,7 +314,7 @@ LRESULT CListBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 bool CListBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   if (message == WM_MEASUREITEM && measuring_) {
     auto* mis = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
-    if (mis == nullptr) return false;
+    if (mis == nullptr || (mis->hwndItem != nullptr && mis->hwndItem != m_hWnd)) return false;
     measured_ = true;
     MeasureItem(*mis);
     if (result) *result = 1;
