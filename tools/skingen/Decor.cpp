@@ -52,12 +52,14 @@ void Decor::WindowFrame(SkinPainter& p, platform::Size size, int barHeight) {
   p.GetCanvas().FrameRect({0, 0, size.cx, size.cy}, platform::MakeColorRef(52, 52, 60));
 }
 
-int Decor::Wordmark(SkinPainter& p, int x, int y, int height, int spacing) {
+int Decor::Wordmark(SkinPainter& p, int x, int y, int height, int spacing, bool centredLine) {
   const platform::Font f = HeadingFont(height, 700);
   const int w = p.SpacedText(f, "BRONTEL", x, y, spacing, pal::kHeading);
   const int lineY = y + height + std::max(2, height / 8);
   const int thick = std::max(2, height / 12);
-  p.FillRoundRect({x, lineY, x + w * 2 / 5, lineY + thick}, thick / 2.0, pal::kAccentBright,
+  const int lineW = w * 2 / 5;
+  const int lineX = centredLine ? x + (w - lineW) / 2 : x;
+  p.FillRoundRect({lineX, lineY, lineX + lineW, lineY + thick}, thick / 2.0, pal::kAccentBright,
                   pal::kAccent);
   return w;
 }
@@ -137,37 +139,39 @@ void Decor::Mouse(SkinPainter& p, PointF c, double w, double h, bool glow) {
 }
 
 void Decor::GaugeIcon(SkinPainter& p, PointF c) {
-  Arc(p, c, 26, -30, 210, 3, {70, 70, 80});
-  Arc(p, c, 26, 90, 210, 3, pal::kAccent);
+  p.GlowCircle(c, 30, 24, WithAlpha(pal::kAccent, 22));
+  Arc(p, c, 40, -30, 210, 4, {70, 70, 80});
+  Arc(p, c, 40, 90, 210, 4, pal::kAccent);
   for (int i = 0; i <= 8; ++i) {
     const double a = (210 - 30.0 * i) * kPi / 180;
-    const PointF o{c.x + 20 * std::cos(a), c.y - 20 * std::sin(a)};
-    const PointF n{c.x + 16 * std::cos(a), c.y - 16 * std::sin(a)};
-    p.DrawSegment(o, n, 1.2, pal::kSubtle);
+    const PointF o{c.x + 32 * std::cos(a), c.y - 32 * std::sin(a)};
+    const PointF n{c.x + 26 * std::cos(a), c.y - 26 * std::sin(a)};
+    p.DrawSegment(o, n, 1.5, pal::kSubtle);
   }
   const double a = 60 * kPi / 180;
-  p.DrawSegment(c, {c.x + 19 * std::cos(a), c.y - 19 * std::sin(a)}, 2.2, pal::kAccentBright);
-  p.FillCircle(c, 3.5, pal::kHeading);
+  p.DrawSegment(c, {c.x + 30 * std::cos(a), c.y - 30 * std::sin(a)}, 3, pal::kAccentBright);
+  p.FillCircle(c, 5, pal::kHeading);
 }
 
 void Decor::LightIcon(SkinPainter& p, PointF c) {
-  p.GlowCircle(c, 9, 18, WithAlpha(pal::kAccent, 90));
-  p.FillCircle(c, 9, pal::kAccent);
-  p.FillCircle({c.x - 3, c.y - 3}, 3, WithAlpha(pal::kWhite, 150));
+  p.GlowCircle(c, 14, 30, WithAlpha(pal::kAccent, 80));
+  p.FillCircle(c, 14, pal::kAccent);
+  p.FillCircle({c.x - 4.5, c.y - 4.5}, 4.5, WithAlpha(pal::kWhite, 140));
   for (int i = 0; i < 8; ++i) {
     const double a = i * kPi / 4;
-    p.DrawSegment({c.x + 15 * std::cos(a), c.y + 15 * std::sin(a)},
-                  {c.x + 23 * std::cos(a), c.y + 23 * std::sin(a)}, 2, pal::kSubtle);
+    p.DrawSegment({c.x + 23 * std::cos(a), c.y + 23 * std::sin(a)},
+                  {c.x + 35 * std::cos(a), c.y + 35 * std::sin(a)}, 2.5, pal::kSubtle);
   }
 }
 
 void Decor::MacroIcon(SkinPainter& p, PointF c) {
   for (int i = 0; i < 3; ++i) {
-    const Rect bar = Around({c.x - 6, c.y - 14 + 14.0 * i}, 34, 8);
-    p.FillRoundRect(bar, 4, i == 1 ? pal::kAccent : Rgba{80, 80, 90},
+    const Rect bar = Around({c.x - 9, c.y - 21 + 21.0 * i}, 50, 12);
+    if (i == 1) p.GlowRoundRect(bar, 6, 8, WithAlpha(pal::kAccent, 70));
+    p.FillRoundRect(bar, 6, i == 1 ? pal::kAccent : Rgba{80, 80, 90},
                     i == 1 ? pal::kAccentDeep : Rgba{60, 60, 68});
   }
-  p.FillPolygon({{c.x + 16, c.y - 9}, {c.x + 27, c.y}, {c.x + 16, c.y + 9}}, pal::kHeading);
+  p.FillPolygon({{c.x + 24, c.y - 13}, {c.x + 40, c.y}, {c.x + 24, c.y + 13}}, pal::kHeading);
 }
 
 }  // namespace skingen

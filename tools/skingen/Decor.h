@@ -18,8 +18,10 @@ class Decor {
 
   // Frame of the whole window and the darker top bar with its accent line.
   static void WindowFrame(SkinPainter& p, platform::Size size, int barHeight);
-  // "BRONTEL" with its accent underline; returns the width drawn.
-  static int Wordmark(SkinPainter& p, int x, int y, int height, int spacing);
+  // "BRONTEL" with its accent underline (under the first letters, or
+  // centred); returns the width drawn.
+  static int Wordmark(SkinPainter& p, int x, int y, int height, int spacing,
+                      bool centredLine = false);
   // Rounded panel; with a title, a small spaced heading in its top-left.
   static void Panel(SkinPainter& p, const platform::Rect& r, std::string_view title = {});
   // Faded accent line under a page label.
@@ -33,7 +35,7 @@ class Decor {
   // Top view of the mouse: body `width` x `height` centred on c. With
   // glow, the light strip shines red.
   static void Mouse(SkinPainter& p, PointF c, double width, double height, bool glow);
-  // Page icons, centred on c, about 60 px across.
+  // Page icons, centred on c, about 90 px across.
   static void GaugeIcon(SkinPainter& p, PointF c);
   static void LightIcon(SkinPainter& p, PointF c);
   static void MacroIcon(SkinPainter& p, PointF c);

@@ -34,7 +34,7 @@ ScreenArt LightingPageArt::Build() {
     for (int y : {266, 362, 455}) p.FadedLine(320, 654, y, WithAlpha(pal::kWhite, 24));
     Decor::Ticks(p, kBrightnessSlider, 10, SliderArt::kDpiThumbWidth, 336, 2);
     Decor::Ticks(p, kRateSlider, 9, SliderArt::kWideThumbWidth, 488, 2);
-    Decor::LightIcon(p, {788, 282});
+    Decor::LightIcon(p, {788, 272});
     Decor::Underline(p, {724, 322, 852, 353});
   };
   return MainWindowArt::Page("lighting", "down", backdrop, own);

@@ -69,7 +69,7 @@ ScreenArt MainWindowArt::Home() {
     Decor::Mouse(p, centre, 150, 250, true);
     const platform::Font big = Decor::HeadingFont(40, 700);
     const int w = SkinPainter::SpacedTextWidth(big, "BRONTEL", 10);
-    Decor::Wordmark(p, 450 - w / 2, 470, 40, 10);
+    Decor::Wordmark(p, 450 - w / 2, 470, 40, 10, true);
     const platform::Font small = Decor::HeadingFont(11, 400);
     const char* tag = "GAMING MOUSE CONFIGURATION";
     const int tw = SkinPainter::SpacedTextWidth(small, tag, 3);

@@ -48,14 +48,15 @@ platform::Bitmap MenuArt::Render(const Picture& pic) {
         if (i > 0) p.FadedLine(8, pic.width - 8, band.top, WithAlpha(pal::kWhite, 20));
         break;
       case Style::Over:
+        // Hover: a lit face and the accent bar, no frame.
         p.FillRoundRect(band.Inflate(-2, -2), 3, pal::kLitTop, pal::kLitBottom);
-        p.StrokeRoundRect(band.Inflate(-2, -2), 3, 1, WithAlpha(pal::kAccent, 170));
         p.FillRoundRect({3, band.top + 5, 6, band.bottom - 5}, 1.5, pal::kAccentBright, pal::kAccent);
         break;
       case Style::Down:
-        p.FillRoundRect(band.Inflate(-2, -2), 3, {70, 18, 10}, {44, 12, 8});
+        // Pressed: a deeper face held in a bright frame.
+        p.FillRoundRect(band.Inflate(-2, -2), 3, {26, 8, 6}, {62, 16, 10});
         p.StrokeRoundRect(band.Inflate(-2, -2), 3, 1, pal::kAccentBright);
-        p.FillRoundRect({3, band.top + 4, 6, band.bottom - 4}, 1.5, pal::kAccentBright,
+        p.FillRoundRect({3, band.top + 4, 7, band.bottom - 4}, 1.5, pal::kAccentBright,
                         pal::kAccentBright);
         break;
     }
