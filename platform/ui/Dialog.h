@@ -43,6 +43,8 @@ class CDialog : public CWnd {
   CWnd* GetDialogOwner() const { return CWnd::FromHandle(owner_); }
 
   bool PreTranslateMessage(MSG* msg) override;
+  // WM_INITDIALOG reaches OnInitDialog; the rest goes to CWnd.
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  protected:
   // After WM_CREATE, before the window is shown. Default: true.

@@ -65,6 +65,9 @@ struct MEASUREITEMSTRUCT {
   UINT itemWidth = 0;
   UINT itemHeight = 0;
   UINT_PTR itemData = 0;
+  // The asking control, so the parent can hand the request back to it even
+  // when several controls share an identifier. Null: found by CtlID.
+  HWND hwndItem = nullptr;
 };
 
 // WM_CTLCOLOR*: a control asks its parent how to draw itself. wParam =

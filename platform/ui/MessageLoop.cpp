@@ -1,0 +1,96 @@
+#include "platform/ui/MessageLoop.h"
+
+#include <poll.h>
+
+#include <vector>
+
+#include "platform/os/Clock.h"
+#include "platform/ui/Backend.h"
+#include "platform/ui/InputRouter.h"
+#include "platform/ui/MessageQueue.h"
+#include "platform/ui/TimerTable.h"
+#include "platform/ui/WindowPainter.h"
+#include "platform/ui/WindowTree.h"
+#include "platform/ui/Wnd.h"
+
+namespace platform {
+
+MessageLoop& MessageLoop::Get() {
+  static MessageLoop loop;
+  return loop;
+}
+
+bool MessageLoop::Next(MSG& out, bool wait) {
+  MessageQueue& queue = MessageQueue::Get();
+  for (;;) {
+    TakeInput();
+    TakeDatagrams();
+    if (queue.Take(out)) return true;
+    if (WindowPainter::Get().PaintDirty()) continue;
+    if (PostDueTimers()) continue;
+    if (!wait) return false;
+    WaitForWork();
+  }
+}
+
+bool MessageLoop::Idle() {
+  TakeInput();
+  TakeDatagrams();
+  if (!MessageQueue::Get().Empty() || WindowPainter::Get().AnyDirty()) return false;
+  auto next = TimerTable::Get().TimeToNext(os::TickCount());
+  return !next || *next > 0;
+}
+
+void MessageLoop::TakeInput() {
+  Backend* backend = GetBackend();
+  if (!backend) return;
+  BackendEvent e;
+  while (backend->PollEvent(e)) InputRouter::Get().Handle(e);
+}
+
+void MessageLoop::TakeDatagrams() {
+  WindowTree& tree = WindowTree::Get();
+  std::vector<HWND> tops = tree.ZOrder();
+  for (HWND t : tops) {
+    for (;;) {
+      WindowNode* n = tree.Find(t);
+      if (!n || !n->top->endpoint) break;
+      auto m = n->top->endpoint->ReceiveOne();
+      if (!m) break;
+      // Only the private range is taken from other processes: the system
+      // messages below WM_USER mean things (pointers, destruction, input)
+      // that no peer may ask for.
+      if (m->message < WM_USER) continue;
+      ::PostMessage(t, m->message, WPARAM(m->wParam), LPARAM(m->lParam));
+    }
+  }
+}
+
+bool MessageLoop::PostDueTimers() {
+  auto due = TimerTable::Get().TakeDue(os::TickCount());
+  for (auto& [h, id] : due) ::PostMessage(h, WM_TIMER, id, 0);
+  return !due.empty();
+}
+
+void MessageLoop::WaitForWork() {
+  std::vector<int> fds;
+  WindowTree& tree = WindowTree::Get();
+  for (HWND t : tree.ZOrder()) {
+    WindowNode* n = tree.Find(t);
+    if (n && n->top->endpoint) fds.push_back(n->top->endpoint->fd());
+  }
+  auto next = TimerTable::Get().TimeToNext(os::TickCount());
+  int timeout = next ? int(std::min<std::uint64_t>(*next, 1u << 30)) : -1;
+  if (Backend* backend = GetBackend()) {
+    backend->Wait(timeout, fds);
+    return;
+  }
+  // No backend: nothing can wake us but the clock, endpoints and posts;
+  // look again every few milliseconds for posts from other threads.
+  std::vector<pollfd> pfds;
+  for (int fd : fds) pfds.push_back({fd, POLLIN, 0});
+  int slice = timeout < 0 || timeout > 5 ? 5 : timeout;
+  ::poll(pfds.data(), pfds.size(), slice);
+}
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+#include "platform/ui/MessageQueue.h"
+
+#include "platform/ui/Backend.h"
+#include "platform/ui/Wnd.h"
+
+namespace platform {
+
+MessageQueue& MessageQueue::Get() {
+  static MessageQueue queue;
+  return queue;
+}
+
+void MessageQueue::Post(const MSG& msg) {
+  {
+    std::lock_guard lock(mutex_);
+    queue_.push_back(msg);
+  }
+  if (Backend* backend = GetBackend()) backend->Wake();
+}
+
+bool MessageQueue::Take(MSG& out) {
+  std::lock_guard lock(mutex_);
+  if (queue_.empty()) return false;
+  out = queue_.front();
+  queue_.pop_front();
+  return true;
+}
+
+bool MessageQueue::Empty() const {
+  std::lock_guard lock(mutex_);
+  return queue_.empty();
+}
+
+void MessageQueue::Clear() {
+  std::lock_guard lock(mutex_);
+  queue_.clear();
+}
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+#pragma once
+// Generated painting. Invalidate() marks part of a window dirty in its
+// top-level window; when the loop is idle, each visible top-level window
+// with a dirty area is composed into its canvas: the window's erase and
+// paint handlers, then each visible child in z-order, every one clipped to
+// itself, to its parents and to the dirty area, with the origin at its own
+// top-left. Children are drawn over their parent's picture, so a window
+// that paints only part of itself shows what lies below. The result is
+// handed to the backend.
+
+#include "platform/gfx/Geometry.h"
+#include "platform/ui/Messages.h"
+
+namespace platform {
+
+class Canvas;
+
+class WindowPainter {
+ public:
+  static WindowPainter& Get();
+
+  // r: client coordinates of h; null: the whole window.
+  void Invalidate(HWND h, const Rect* r);
+  bool AnyDirty();
+  // Paints every visible dirty top-level window; true when one was painted.
+  bool PaintDirty();
+  // Paints h's top-level window now if it is dirty and visible.
+  void PaintNow(HWND h);
+
+ private:
+  WindowPainter() = default;
+  void PaintTopLevel(HWND top);
+  void PaintWindow(Canvas& canvas, HWND h);
+};
+
+}  // namespace platform
