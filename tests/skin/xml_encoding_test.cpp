@@ -94,6 +94,12 @@ INSTANTIATE_TEST_SUITE_P(
                      "koi8-r " + Len(kHtml.size()) + Wide(kHtml.size())},
         EncodingCase{"InvalidUtf8IsAnsi", kBadUtf8, "\xC3\xA9t\xC3\xA9",
                      "ANSI " + Len(kBadUtf8.size()) + Wide(kBadUtf8.size())},
+        // 0xF8 can't lead a sequence; a cut sequence at the end fails too.
+        EncodingCase{"LeadByteF8IsAnsi", " <r><k>\xF8\x80\x80\x80</k></r>",
+                     "\xC3\xB8\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC",
+                     "ANSI " + Len(19) + Wide(19)},
+        EncodingCase{"CutSequenceIsAnsi", " <r><k>x</k></r>\xC3", "x",
+                     "ANSI " + Len(17) + Wide(17)},
         EncodingCase{"Utf8Detected", kGoodUtf8, "\xC3\xA9t\xC3\xA9",
                      "UTF-8 " + Len(kGoodUtf8.size()) + "(used UTF-8 detection) " +
                          Wide(kGoodUtf8.size() - 2)},
