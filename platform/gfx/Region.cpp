@@ -1,5 +1,7 @@
 #include "platform/gfx/Region.h"
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -23,36 +25,49 @@ Region::Region(const Rect& r) { Union(r); }
 
 void Region::Union(const Rect& r) {
   if (r.IsEmpty()) return;
-  // Keep the list free of overlaps: only the part of r not yet covered is
-  // added. Regions built row by row (window shapes) mostly add rectangles
-  // that touch none of the others, so a cheap bounds test skips the work.
+  // Only the part of r not yet covered is added, so the list stays free of
+  // overlaps.
   std::vector<Rect> pieces{r};
-  if (!bounds_.Intersect(r).IsEmpty()) {
-    for (const Rect& have : rects_) {
-      if (have.Intersect(r).IsEmpty()) continue;
-      std::vector<Rect> next;
-      for (const Rect& p : pieces) SubtractInto(p, have, next);
-      pieces.swap(next);
-      if (pieces.empty()) return;
-    }
+  for (size_t i = rects_.size(); i-- > 0;) {
+    if (maxBottom_[i] <= r.top) break;
+    const Rect& have = rects_[i];
+    if (have.Intersect(r).IsEmpty()) continue;
+    std::vector<Rect> next;
+    for (const Rect& p : pieces) SubtractInto(p, have, next);
+    pieces.swap(next);
+    if (pieces.empty()) return;
   }
-  for (const Rect& p : pieces) {
-    // Merge with the last rectangle when it continues it downwards with the
-    // same span (the common case of a shape built row by row).
-    if (!rects_.empty()) {
-      Rect& last = rects_.back();
-      if (last.left == p.left && last.right == p.right && last.bottom == p.top) {
-        last.bottom = p.bottom;
-        continue;
-      }
-      if (last.top == p.top && last.bottom == p.bottom && last.right == p.left) {
-        last.right = p.right;
-        continue;
-      }
-    }
-    rects_.push_back(p);
-  }
+  for (const Rect& p : pieces) Append(p);
   bounds_ = bounds_.Union(r);
+}
+
+// Adds a rectangle that overlaps none of the list, merging it with the last
+// one when it continues it downwards or sideways with the same span (the
+// common case of a shape built row by row).
+void Region::Append(const Rect& p) {
+  if (!rects_.empty()) {
+    Rect& last = rects_.back();
+    const bool below = last.left == p.left && last.right == p.right && last.bottom == p.top;
+    const bool beside = last.top == p.top && last.bottom == p.bottom && last.right == p.left;
+    if (below || beside) {
+      if (below) last.bottom = p.bottom;
+      if (beside) last.right = p.right;
+      const int before = rects_.size() > 1 ? maxBottom_[rects_.size() - 2] : last.bottom;
+      maxBottom_.back() = std::max(before, last.bottom);
+      return;
+    }
+  }
+  rects_.push_back(p);
+  maxBottom_.push_back(maxBottom_.empty() ? p.bottom : std::max(maxBottom_.back(), p.bottom));
+}
+
+void Region::Reindex() {
+  maxBottom_.clear();
+  bounds_ = {};
+  for (const Rect& r : rects_) {
+    maxBottom_.push_back(maxBottom_.empty() ? r.bottom : std::max(maxBottom_.back(), r.bottom));
+    bounds_ = bounds_.Union(r);
+  }
 }
 
 void Region::Union(const Region& other) {
@@ -70,7 +85,7 @@ Region Region::Offset(int dx, int dy) const {
   Region out;
   out.rects_.reserve(rects_.size());
   for (const Rect& r : rects_) out.rects_.push_back(r.Offset(dx, dy));
-  out.bounds_ = bounds_.IsEmpty() ? Rect{} : bounds_.Offset(dx, dy);
+  out.Reindex();
   return out;
 }
 
@@ -78,10 +93,9 @@ Region Region::Intersect(const Rect& clip) const {
   Region out;
   for (const Rect& r : rects_) {
     Rect c = r.Intersect(clip);
-    if (c.IsEmpty()) continue;
-    out.rects_.push_back(c);
-    out.bounds_ = out.bounds_.Union(c);
+    if (!c.IsEmpty()) out.rects_.push_back(c);
   }
+  out.Reindex();
   return out;
 }
 

@@ -14,7 +14,11 @@ class Region {
   explicit Region(const Rect& r);
 
   bool IsEmpty() const { return rects_.empty(); }
-  void Clear() { rects_.clear(); bounds_ = {}; }
+  void Clear() {
+    rects_.clear();
+    maxBottom_.clear();
+    bounds_ = {};
+  }
 
   // Adds the pixels of r (or of another region).
   void Union(const Rect& r);
@@ -32,7 +36,14 @@ class Region {
   long long Area() const;
 
  private:
+  void Append(const Rect& r);
+  void Reindex();
+
   std::vector<Rect> rects_;
+  // maxBottom_[i]: largest bottom of rects_[0..i]. Union scans the list
+  // backwards and stops where nothing earlier can reach the new rectangle,
+  // so a shape built row by row costs only the runs of the current row.
+  std::vector<int> maxBottom_;
   Rect bounds_;
 };
 

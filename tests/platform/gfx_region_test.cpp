@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Region.h"
@@ -84,4 +85,40 @@ TEST(GfxRegion, RowByRowShapeMergesIntoFewRectangles) {
   EXPECT_LT(r.Rects().size(), 200u);  // equal spans of consecutive rows merge
   EXPECT_TRUE(r.Contains({100, 100}));
   EXPECT_FALSE(r.Contains({1, 1}));
+}
+
+TEST(GfxRegion, MatchesPixelByPixelUnionOfRandomRectangles) {
+  std::mt19937 rng(7);
+  std::uniform_int_distribution<int> pos(0, 50), len(1, 15);
+  for (int round = 0; round < 5; ++round) {
+    std::vector<Rect> added;
+    Region r;
+    for (int i = 0; i < 60; ++i) {
+      Rect a = Rect::FromXYWH(pos(rng), pos(rng), len(rng), len(rng));
+      added.push_back(a);
+      r.Union(a);
+    }
+    long long pixels = 0;
+    for (int y = 0; y < 70; ++y)
+      for (int x = 0; x < 70; ++x) {
+        bool in = false;
+        for (const Rect& a : added) in = in || a.Contains(Point{x, y});
+        pixels += in;
+        ASSERT_EQ(r.Contains({x, y}), in) << x << "," << y;
+      }
+    EXPECT_EQ(r.Area(), pixels);  // no pixel is covered twice
+  }
+}
+
+TEST(GfxRegion, ManyRunsPerRowAllKept) {
+  // 400 rows of 200 one-pixel runs with gaps: 80000 rectangles.
+  Region r;
+  for (int y = 0; y < 400; ++y)
+    for (int x = y % 2; x < 400; x += 2) r.Union(Rect{x, y, x + 1, y + 1});
+  EXPECT_EQ(r.Area(), 400LL * 200);
+  EXPECT_EQ(r.Bounds(), (Rect{0, 0, 400, 400}));
+  EXPECT_TRUE(r.Contains({0, 0}));
+  EXPECT_FALSE(r.Contains({1, 0}));
+  EXPECT_FALSE(r.Contains({0, 1}));
+  EXPECT_TRUE(r.Contains({399, 399}));
 }
