@@ -517,6 +517,7 @@ void CListBox::OnPaint(Canvas& canvas) {
     UpdateScrollBar();
     bar_.Draw(canvas, IsWindowEnabled(), pressedPart_);
   }
+  if (GetStyle() & WS_BORDER) canvas.FrameRect(client, focused_ ? StdLook::kFocusEdge : StdLook::kEdge);
 }
 
 void CListBox::PaintItem(Canvas& canvas, int index, const Rect& rect, const CTLCOLOR& colors,

@@ -35,11 +35,7 @@ CMessageBoxDlg::CMessageBoxDlg(CWnd* owner, std::string_view text, std::string_v
   SetDialogTitle(title);
 }
 
-CMessageBoxDlg::~CMessageBoxDlg() {
-  delete label_;
-  delete ok_;
-  delete cancel_;
-}
+CMessageBoxDlg::~CMessageBoxDlg() = default;
 
 Rect CMessageBoxDlg::ButtonRect(int index) const {
   Rect client = GetClientRect();
@@ -51,12 +47,12 @@ Rect CMessageBoxDlg::ButtonRect(int index) const {
 int CMessageBoxDlg::OnCreate() {
   if (CPlainDialog::OnCreate() == -1) return -1;
   Rect client = GetClientRect();
-  label_ = new CStatic;
+  label_ = std::make_unique<CStatic>();
   label_->Create(text_, WS_VISIBLE | SS_LEFT,
                  {kMargin, kTitleHeight + kMargin, client.right - kMargin, kTitleHeight + kMargin + textHeight_},
                  this);
-  ok_ = new CButton;
-  cancel_ = HasCancel() ? new CButton : nullptr;
+  ok_ = std::make_unique<CButton>();
+  if (HasCancel()) cancel_ = std::make_unique<CButton>();
   ok_->Create("OK", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, ButtonRect(cancel_ ? 1 : 0), this, IDOK);
   if (cancel_) cancel_->Create("Cancel", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, ButtonRect(0), this, IDCANCEL);
   return 0;
@@ -71,7 +67,7 @@ bool CMessageBoxDlg::OnInitDialog() {
 void CMessageBoxDlg::OnCancel() { EndDialog(HasCancel() ? IDCANCEL : IDOK); }
 
 Rect CMessageBoxDlg::ButtonScreenRect(int id) const {
-  CButton* button = id == IDOK ? ok_ : id == IDCANCEL ? cancel_ : nullptr;
+  CButton* button = id == IDOK ? ok_.get() : id == IDCANCEL ? cancel_.get() : nullptr;
   if (button == nullptr || !button->IsWindow()) return {};
   return button->GetWindowRect();
 }

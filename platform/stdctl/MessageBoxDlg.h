@@ -8,6 +8,7 @@
 // Tests find an open box among the top-level windows (FindOpen), read its
 // text and title, and click its buttons at ButtonScreenRect.
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -52,9 +53,8 @@ class CMessageBoxDlg : public CPlainDialog {
   std::string text_;
   UINT type_;
   int textHeight_ = 0;
-  CStatic* label_ = nullptr;
-  CButton* ok_ = nullptr;
-  CButton* cancel_ = nullptr;
+  std::unique_ptr<CStatic> label_;
+  std::unique_ptr<CButton> ok_, cancel_;
 };
 
 // Shows a message box and returns IDOK or IDCANCEL. `owner` (may be null)
