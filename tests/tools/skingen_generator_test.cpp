@@ -16,6 +16,7 @@
 #include "skin/SkinFile.h"
 #include "tests/tools/skingen_layout.h"
 #include "tools/skingen/ElementPainter.h"
+#include "tools/skingen/JpegWriter.h"
 #include "tools/skingen/SkinGenerator.h"
 
 namespace {
@@ -101,6 +102,25 @@ TEST(SkinGenerator, ReportsAFolderItCannotWrite) {
   EXPECT_FALSE(skingen::SkinGenerator::Write(missing, written, error));
   EXPECT_EQ(error.rfind(missing, 0), 0u) << error;
   EXPECT_TRUE(written.empty());
+}
+
+TEST(JpegWriter, KeepsColoursInTheirChannels) {
+  TempFolder dir;
+  platform::Bitmap bmp(16, 16, platform::MakeArgb(255, 200, 30, 10));
+  for (int y = 0; y < 16; ++y)
+    for (int x = 8; x < 16; ++x) bmp.SetPixel(x, y, platform::MakeArgb(255, 10, 40, 220));
+  const std::string path = dir.path() + "/two.jpg";
+  ASSERT_TRUE(skingen::JpegWriter::Save(bmp, path, 95));
+  const platform::Bitmap back = platform::LoadImageFile(path);
+  ASSERT_EQ(back.GetSize(), bmp.GetSize());
+  for (const platform::Point p : {platform::Point{3, 8}, platform::Point{12, 8}}) {
+    const platform::Argb want = bmp.GetPixel(p.x, p.y), got = back.GetPixel(p.x, p.y);
+    EXPECT_NEAR(platform::ArgbR(got), platform::ArgbR(want), 16) << p.x;
+    EXPECT_NEAR(platform::ArgbG(got), platform::ArgbG(want), 16) << p.x;
+    EXPECT_NEAR(platform::ArgbB(got), platform::ArgbB(want), 16) << p.x;
+  }
+  EXPECT_FALSE(skingen::JpegWriter::Save(platform::Bitmap(), dir.path() + "/empty.jpg", 95));
+  EXPECT_FALSE(skingen::JpegWriter::Save(bmp, dir.path() + "/no/such/folder/x.jpg", 95));
 }
 
 // A button shows only what lies under it, so a lit look that spills out of

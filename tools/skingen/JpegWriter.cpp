@@ -1,5 +1,6 @@
 #include "tools/skingen/JpegWriter.h"
 
+#include <csetjmp>
 #include <cstdio>
 #include <vector>
 
@@ -7,14 +8,36 @@
 
 namespace skingen {
 
+namespace {
+
+// libjpeg reports a fatal error by calling error_exit, which would end the
+// process; this one jumps back into Save instead.
+struct ErrorManager {
+  jpeg_error_mgr base;
+  std::jmp_buf jump;
+};
+
+[[noreturn]] void OnFatalError(j_common_ptr cinfo) {
+  std::longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->jump, 1);
+}
+
+}  // namespace
+
 bool JpegWriter::Save(const platform::Bitmap& bitmap, const std::string& path, int quality) {
   if (bitmap.IsEmpty()) return false;
   FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return false;
 
+  std::vector<JSAMPLE> row(size_t(bitmap.Width()) * 3);
   jpeg_compress_struct cinfo{};
-  jpeg_error_mgr jerr{};
-  cinfo.err = jpeg_std_error(&jerr);
+  ErrorManager err{};
+  cinfo.err = jpeg_std_error(&err.base);
+  err.base.error_exit = OnFatalError;
+  if (setjmp(err.jump)) {
+    jpeg_destroy_compress(&cinfo);
+    std::fclose(f);
+    return false;
+  }
   jpeg_create_compress(&cinfo);
   jpeg_stdio_dest(&cinfo, f);
   cinfo.image_width = JDIMENSION(bitmap.Width());
@@ -25,7 +48,6 @@ bool JpegWriter::Save(const platform::Bitmap& bitmap, const std::string& path, i
   jpeg_set_quality(&cinfo, quality, TRUE);
   jpeg_start_compress(&cinfo, TRUE);
 
-  std::vector<JSAMPLE> row(size_t(bitmap.Width()) * 3);
   while (cinfo.next_scanline < cinfo.image_height) {
     const platform::Argb* src = bitmap.Row(int(cinfo.next_scanline));
     for (int x = 0; x < bitmap.Width(); ++x) {

@@ -197,19 +197,7 @@ void SkinPainter::FadedLine(int x0, int x1, int y, Rgba c) {
 }
 
 void SkinPainter::Text(const platform::Font& font, std::string_view utf8, int x, int y, Rgba c) {
-  // The canvas draws opaque colours; alpha is applied by drawing into a
-  // scratch picture of the text's size and blending that.
-  if (c.a == 255) {
-    canvas_.DrawText(font, utf8, x, y, platform::MakeColorRef(c.r, c.g, c.b));
-    return;
-  }
-  const platform::Size sz = platform::Canvas::MeasureText(font, utf8);
-  platform::Bitmap scratch(sz.cx + 2, sz.cy + 2, 0);
-  if (scratch.IsEmpty()) return;
-  platform::Canvas sc(scratch);
-  sc.DrawText(font, utf8, 1, 1, platform::MakeColorRef(c.r, c.g, c.b));
-  canvas_.DrawImage(scratch, Rect::FromXYWH(x - 1, y - 1, scratch.Width(), scratch.Height()),
-                    c.a);
+  canvas_.DrawText(font, utf8, x, y, platform::MakeColorRef(c.r, c.g, c.b));
 }
 
 int SkinPainter::SpacedTextWidth(const platform::Font& font, std::string_view utf8,

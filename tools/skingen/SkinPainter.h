@@ -59,7 +59,8 @@ class SkinPainter {
   // Horizontal line that fades out towards both ends.
   void FadedLine(int x0, int x1, int y, Rgba c);
 
-  // Text through the platform canvas; (x, y) is the top-left of the cell.
+  // Text through the platform canvas in an opaque colour (alpha is not
+  // used); (x, y) is the top-left of the cell.
   void Text(const platform::Font& font, std::string_view utf8, int x, int y, Rgba c);
   // Text with extra blank pixels between letters; returns its width.
   int SpacedText(const platform::Font& font, std::string_view utf8, int x, int y, int spacing,
