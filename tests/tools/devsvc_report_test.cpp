@@ -7,7 +7,9 @@
 #include "settings/SettingsFile.h"
 #include "settings/SettingsRules.h"
 #include "settings/Utf16Text.h"
+#include "tools/devsvc/service/AssignmentDecoder.h"
 #include "tools/devsvc/service/MessageReport.h"
+#include "tools/devsvc/service/ReportLine.h"
 
 #include "devsvc_test_support.h"
 
@@ -64,6 +66,34 @@ TEST_F(MessageReportTest, AssignmentShowsTheDecodedSlot) {
     EXPECT_EQ(Line(0x513, 1, 5),
               "recv 0x513 assignment-changed wParam=1 lParam=5 | GROUP1 ButtonAssigned6 code=14 "
               "function=dpi-switch Param1=1 Param2=0");
+}
+
+// Which bytes each function's extra data is taken from.
+TEST(AssignmentDecoder, ExtraDataOfEachFunction) {
+    struct Case {
+        std::uint8_t code, param1, param2, flags, usage;
+        const char* words;
+    };
+    const Case cases[] = {
+        {5, 1, 1, 0x80, 0x3A, "code=5 function=key Param1=1 Param2=1 usage=0x3A key=F1 release"},
+        {5, 1, 1, 0x00, 0xF0, "code=5 function=key Param1=1 Param2=1 usage=0xF0 key=? press"},
+        {9, 4, 7, 0x00, 0x02, "code=9 function=xshoot Param1=4 Param2=7 trigger=2"},
+        {15, 3, 0, 0x00, 0x00, "code=15 function=dpi-shift Param1=3 Param2=0 step=3"},
+        {101, 2, 5, 0x00, 150, "code=101 function=fire-key Param1=2 Param2=5 value=150"},
+        {113, 1, 0, 0x00, 0x00, "code=113 function=switch-profile Param1=1 Param2=0 target=0"},
+        {8, 1, 0, 0x00, 0x00, "code=8 function=unknown Param1=1 Param2=0"},
+        {255, 1, 0, 0x00, 0x00, "code=255 function=unknown Param1=1 Param2=0"},
+    };
+    for (const Case& c : cases) {
+        settings::ButtonAssignment assignment;
+        assignment.Function = c.code;
+        assignment.Param1 = c.param1;
+        assignment.Param2 = c.param2;
+        assignment.SetKeyEvent(0, c.flags, c.usage);
+        devsvc::ReportLine line("");
+        devsvc::AssignmentDecoder::Describe(assignment, line);
+        EXPECT_EQ(line.str(), c.words);
+    }
 }
 
 TEST_F(MessageReportTest, AssignmentOutsideTheRecordIsNamedNotRead) {

@@ -12,6 +12,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <optional>
 #include <variant>
 
@@ -95,7 +96,10 @@ int ServiceProgram::Run(const std::vector<std::string>& args, int inputFd, std::
                 PrintLine(err, "error: --data needs a folder");
                 return 2;
             }
-            data.emplace(args[++i]);
+            // Absolute, so the ready line names the folder whatever the caller's directory.
+            std::error_code ignored;
+            std::filesystem::path folder = std::filesystem::absolute(args[++i], ignored);
+            data.emplace(folder.empty() ? args[i] : folder.string());
             continue;
         }
         break;
