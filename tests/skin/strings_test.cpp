@@ -59,6 +59,22 @@ TEST(LookupTextTest, HitsAndMisses) {
   EXPECT_EQ(LookupText(dir.Path() + "absent.xml", "MAIN", "FONT"), "");
 }
 
+TEST(LookupTextTest, Utf16FileWithLineEndsOfTwoCharacters) {
+  const std::u16string text =
+      u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n<Strings>\r\n<BUTTONPAGE>\r\n"
+      u"<DPISTAGE>Gr\u00F6\u00DFe &amp; Stufe</DPISTAGE>\r\n<MS>\u6BEB\u79D2</MS>\r\n"
+      u"</BUTTONPAGE>\r\n</Strings>\r\n";
+  std::string bytes = "\xFF\xFE";
+  for (char16_t u : text) {
+    bytes.push_back(static_cast<char>(u & 0xFF));
+    bytes.push_back(static_cast<char>(u >> 8));
+  }
+  TempDir dir;
+  const std::string file = dir.Write("Strings.xml", bytes);
+  EXPECT_EQ(LookupText(file, "BUTTONPAGE", "DPISTAGE"), "Gr\xC3\xB6\xC3\x9F" "e & Stufe");
+  EXPECT_EQ(LookupText(file, "BUTTONPAGE", "MS"), "\xE6\xAF\xAB\xE7\xA7\x92");
+}
+
 TEST(LookupTextTest, LanguageFileBesideTheProgram) {
   TempDir dir;
   EXPECT_EQ(LanguageFilePath(dir.Path()), dir.Path() + "Strings.xml");  // not there yet
