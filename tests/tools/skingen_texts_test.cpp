@@ -97,18 +97,23 @@ TEST(LanguageFile, TheCaptionFaceIsInstalled) {
   // captions would come out in whatever the machine falls back to.
   const std::string face = LookupText(LanguageFile(), "MAIN", "FONT");
   ASSERT_NE(face, "");
+  // A configuration of our own, destroyed at the end: the process-wide
+  // default one is never freed.
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  ASSERT_NE(config, nullptr);
   FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(face.c_str()));
-  ASSERT_NE(pattern, nullptr);
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
   FcDefaultSubstitute(pattern);
   FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-  ASSERT_NE(match, nullptr);
+  FcPattern* match = FcFontMatch(config, pattern, &result);
   FcChar8* family = nullptr;
-  ASSERT_EQ(FcPatternGetString(match, FC_FAMILY, 0, &family), FcResultMatch);
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(family)), face);
-  FcPatternDestroy(match);
+  std::string found;
+  if (match && FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch)
+    found = reinterpret_cast<const char*>(family);
+  EXPECT_EQ(found, face);
+  if (match) FcPatternDestroy(match);
   FcPatternDestroy(pattern);
+  FcConfigDestroy(config);
 }
 
 }  // namespace
