@@ -1,6 +1,7 @@
 #include "macros/KeyTables.h"
 
 #include <string_view>
+#include <iterator>
 
 #include "skin/LanguageStrings.h"
 
