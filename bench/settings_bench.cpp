@@ -43,6 +43,10 @@ platform::FileFlush FlushArg(const benchmark::State& state) {
 
 void FillFactory(settings::MouseSettings& record) {
     settings::ClearSettings(record);
+    record.Profile = 0;
+    record.TrayEnabled = 1;
+    record.MouseButtons = 8;
+    record.LeftCount = record.RightCount = 0;
     for (int p = 0; p < settings::MouseSettings::kProfiles; ++p) {
         settings::SetProfileDefaults(record, p);
     }
@@ -61,6 +65,23 @@ void BM_SaveSettingsOneReplacement(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveSettingsOneReplacement)->ArgName("flush")->Arg(0)->Arg(1)
     ->Unit(benchmark::kMicrosecond);
+
+// The part of a save that is ours: one read of the file, the key writes in
+// memory and the new text, without replacing the file.
+void BM_SaveSettingsTextOnly(benchmark::State& state) {
+    BenchFolder folder;
+    auto record = std::make_unique<settings::MouseSettings>();
+    FillFactory(*record);
+    settings::WriteSettingsFile(*record, folder.File("Mouse.ini"), platform::FileFlush::kNoFlush);
+    settings::IniFile ini(folder.File("Mouse.ini"));
+    for (auto _ : state) {
+        ini.BeginBatch();
+        settings::WriteSettingsKeys(*record, ini);
+        benchmark::DoNotOptimize(ini.batch()->document().Text());
+        ini.DiscardBatch();
+    }
+}
+BENCHMARK(BM_SaveSettingsTextOnly)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveSettingsKeyByKey(benchmark::State& state) {
     BenchFolder folder;

@@ -54,7 +54,11 @@ public:
     // Replaces the file with the batch's text when anything was written, and
     // ends the batch. False when the replacement failed (the file is as it was).
     bool CommitBatch();
+    // Ends the batch without writing anything.
+    void DiscardBatch() { batch_.reset(); }
     bool InBatch() const { return batch_.has_value(); }
+    // The batch in progress (null outside one), e.g. to see its text.
+    const platform::IniBatch* batch() const { return batch_ ? &*batch_ : nullptr; }
 
 private:
     std::string path_;

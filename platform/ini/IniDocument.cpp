@@ -16,8 +16,10 @@ std::string LowerAscii(std::string_view text) {
     return lower;
 }
 
+// Three vectorised searches beat one byte loop on long block values.
 bool HasLineBreakOrNul(std::string_view text) {
-    return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+    return text.find('\n') != std::string_view::npos || text.find('\r') != std::string_view::npos ||
+           text.find('\0') != std::string_view::npos;
 }
 
 }  // namespace

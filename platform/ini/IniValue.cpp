@@ -1,5 +1,8 @@
 #include "platform/ini/IniValue.h"
 
+#include <array>
+#include <cstring>
+
 namespace platform {
 
 namespace {
@@ -68,20 +71,26 @@ std::string_view CutIniCharacters(std::string_view text, std::size_t maxChars) {
 }
 
 std::string EncodeIniBlock(const void* data, std::size_t size) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
+    // Both digits of every byte value, so each byte is one two-byte copy.
+    static constexpr auto kPairs = [] {
+        constexpr char kDigits[] = "0123456789ABCDEF";
+        std::array<char, 512> pairs{};
+        for (std::size_t b = 0; b < 256; ++b) {
+            pairs[2 * b] = kDigits[b >> 4];
+            pairs[2 * b + 1] = kDigits[b & 0xF];
+        }
+        return pairs;
+    }();
     const auto* bytes = static_cast<const unsigned char*>(data);
-    std::string text;
-    text.reserve(2 * (size + 1));
+    std::string text(2 * (size + 1), '0');
+    char* out = text.data();
     unsigned sum = 0;
-    auto put = [&text](unsigned char b) {
-        text.push_back(kDigits[b >> 4]);
-        text.push_back(kDigits[b & 0xF]);
-    };
-    for (std::size_t i = 0; i < size; ++i) {
-        put(bytes[i]);
-        sum += bytes[i];
+    for (std::size_t i = 0; i <= size; ++i) {
+        const unsigned char b = i < size ? bytes[i] : static_cast<unsigned char>(sum & 0xFF);
+        sum += b;
+        std::memcpy(out, &kPairs[2 * b], 2);
+        out += 2;
     }
-    put(static_cast<unsigned char>(sum & 0xFF));
     return text;
 }
 
