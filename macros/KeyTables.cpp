@@ -1,7 +1,7 @@
 #include "macros/KeyTables.h"
 
-#include <string_view>
 #include <iterator>
+#include <string_view>
 
 #include "skin/LanguageStrings.h"
 
