@@ -56,7 +56,9 @@ TEST(SkinTexts, EveryCaptionKeyOfEveryWindowHasAText) {
       EXPECT_FALSE(skingentest::LoadShipped(name).IsEmpty()) << f.file << " " << screen;
     }
   }
-  EXPECT_NE(SkinFile(ShippedSkins() + "skin_macro.ini").MacroDisplayCaption(), "");
+  // The macro list and the key capture dialog's key display.
+  for (const char* f : {"skin_macro.ini", "skin_singlekey.ini"})
+    EXPECT_NE(SkinFile(ShippedSkins() + f).MacroDisplayCaption(), "") << f;
 }
 
 const std::vector<std::string>& ButtonPageKeys() {
