@@ -3,12 +3,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/ImageCodec.h"
+#include "platform/gfx/Region.h"
 
 using namespace platform;
 
@@ -85,5 +89,23 @@ void BM_ComposeWindow(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ComposeWindow)->Unit(benchmark::kMillisecond);
+
+// A window shape built row by row from opaque runs, as from a skin picture
+// with rounded corners and a band of 30 holes per row.
+void BM_RegionFromRuns(benchmark::State& state) {
+  for (auto _ : state) {
+    Region r;
+    for (int y = 0; y < kH; ++y) {
+      const int inset = y < 20 ? 20 - y : (y >= kH - 20 ? y - (kH - 21) : 0);
+      if (y >= 300 && y < 340) {
+        for (int x = inset; x < kW - inset; x += 30) r.Union(Rect{x, y, std::min(x + 25, kW - inset), y + 1});
+      } else {
+        r.Union(Rect{inset, y, kW - inset, y + 1});
+      }
+    }
+    benchmark::DoNotOptimize(r.Rects().data());
+  }
+}
+BENCHMARK(BM_RegionFromRuns)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -206,7 +206,9 @@ TEST(GfxCanvasImage, StretchedWholeAndPartial) {
   EXPECT_EQ(Count(p, kRed) + Count(p, kBlue), 27);
   EXPECT_EQ(p.GetPixel(0, 0), kRed);
   EXPECT_EQ(p.GetPixel(8, 2), kBlue);
-  EXPECT_LT(std::abs(Count(p, kRed) - Count(p, kBlue)), 6);
+  // Pixel centres are mapped: columns 0-3 sample red, 4-8 blue.
+  EXPECT_EQ(CoveredBy(p, kRed), (Rect{0, 0, 4, 3}));
+  EXPECT_EQ(CoveredBy(p, kBlue), (Rect{4, 0, 9, 3}));
 
   // Shrinking and smooth scaling keep to the destination.
   Bitmap s(5, 5, kWhite);

@@ -361,6 +361,27 @@ TEST(GfxCodecBmp, UncompressedKindsDecode) {
   ASSERT_EQ(p.GetSize(), (Size{2, 1}));
   EXPECT_EQ(p.GetPixel(0, 0), 0xFF0000FFu);
   EXPECT_EQ(p.GetPixel(1, 0), 0xFFFF0000u);
+
+  // 32 bits with bit-field masks in a 108-byte header, alpha included.
+  Bytes v4 = {'B', 'M'};
+  PutLe(v4, 14 + 108 + 8, 4);
+  PutLe(v4, 0, 4);
+  PutLe(v4, 14 + 108, 4);
+  PutLe(v4, 108, 4);
+  PutLe(v4, 2, 4);
+  PutLe(v4, 1, 4);
+  PutLe(v4, 1, 2);
+  PutLe(v4, 32, 2);
+  PutLe(v4, 3, 4);  // BI_BITFIELDS
+  for (int i = 0; i < 5; ++i) PutLe(v4, 0, 4);
+  for (uint32_t mask : {0x00FF0000u, 0x0000FF00u, 0x000000FFu, 0xFF000000u}) PutLe(v4, mask, 4);
+  while (v4.size() < 14 + 108) v4.push_back(0);
+  PutLe(v4, 0x80FF0000, 4);  // half-transparent red, straight
+  PutLe(v4, 0xFF00FF00, 4);
+  Bitmap a = LoadImageMemory(v4);
+  ASSERT_EQ(a.GetSize(), (Size{2, 1}));
+  EXPECT_EQ(a.GetPixel(0, 0), 0x80800000u);  // stored premultiplied
+  EXPECT_EQ(a.GetPixel(1, 0), 0xFF00FF00u);
 }
 
 TEST(GfxCodecBmp, BrokenInputGivesEmptyBitmap) {
