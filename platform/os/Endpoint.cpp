@@ -3,6 +3,7 @@
 #include "platform/os/FileSystem.h"
 #include "platform/os/Folders.h"
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -186,6 +187,11 @@ bool PostToTitle(const std::string& title, std::uint32_t message, std::int64_t w
     if (!address) return false;
     int fd = DatagramSocket();
     if (fd < 0) return false;
+    // Connected, so that polling for room reflects the receiver's queue.
+    if (connect(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0) {
+        close(fd);
+        return false;  // no such file, or nobody bound to it
+    }
 
     unsigned char data[kEndpointDatagramSize];
     EncodeEndpointMessage({message, wParam, lParam}, data);
@@ -193,8 +199,6 @@ bool PostToTitle(const std::string& title, std::uint32_t message, std::int64_t w
     ucred cred{getpid(), getuid(), getgid()};
     alignas(cmsghdr) unsigned char control[CMSG_SPACE(sizeof(ucred))] = {};
     msghdr header{};
-    header.msg_name = &*address;
-    header.msg_namelen = sizeof *address;
     header.msg_iov = &iov;
     header.msg_iovlen = 1;
     header.msg_control = control;
@@ -205,10 +209,22 @@ bool PostToTitle(const std::string& title, std::uint32_t message, std::int64_t w
     c->cmsg_len = CMSG_LEN(sizeof(ucred));
     std::memcpy(CMSG_DATA(c), &cred, sizeof cred);
 
-    ssize_t sent;
-    do {
+    // The receiver's queue holds only a few datagrams; when it is full, wait
+    // a little for it to drain rather than lose the message. A receiver that
+    // does not drain at all costs at most kFullQueueTries * kFullQueueWaitMs.
+    constexpr int kFullQueueTries = 4;
+    constexpr int kFullQueueWaitMs = 25;
+    ssize_t sent = -1;
+    for (int tries = 0; tries <= kFullQueueTries; ++tries) {
         sent = sendmsg(fd, &header, MSG_DONTWAIT | MSG_NOSIGNAL);
-    } while (sent < 0 && errno == EINTR);
+        if (sent >= 0 || errno == EINTR) {
+            if (sent >= 0) break;
+            continue;
+        }
+        if (errno != EAGAIN && errno != EWOULDBLOCK) break;
+        pollfd room{fd, POLLOUT, 0};
+        poll(&room, 1, kFullQueueWaitMs);
+    }
     close(fd);
     return sent == static_cast<ssize_t>(sizeof data);
 }

@@ -54,7 +54,8 @@ private:
 };
 
 // Sends one message to the endpoint of `title`. False when no such endpoint
-// exists, nobody is bound to it, or it cannot take the message now.
+// exists, nobody is bound to it, or its queue stays full for about 100 ms
+// (a receiver that does not drain). Safe from any thread.
 bool PostToTitle(const std::string& title, std::uint32_t message, std::int64_t wParam,
                  std::int64_t lParam);
 

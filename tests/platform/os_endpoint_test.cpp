@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <limits>
+#include <thread>
 
 namespace {
 
@@ -93,6 +94,36 @@ TEST_F(EndpointTest, PostingWhereNobodyServesIsNotFound) {
     }
     EXPECT_FALSE(std::filesystem::exists(SocketPath("Gone soon")));
     EXPECT_FALSE(PostToTitle("Gone soon", 1, 0, 0));
+}
+
+TEST_F(EndpointTest, BurstLongerThanTheReceiveQueueArrivesWhenDrained) {
+    std::optional<Endpoint> endpoint = Endpoint::Bind("BrontelMouseHid");
+    ASSERT_TRUE(endpoint);
+    constexpr int kBurst = 200;  // the kernel queues only a handful at once
+    int accepted = 0;
+    std::thread sender([&] {
+        for (int i = 0; i < kBurst; ++i) accepted += PostToTitle("BrontelMouseHid", 0x513, i, 0);
+    });
+    std::vector<std::int64_t> received;
+    ostest::WaitUntil([&] {
+        while (std::optional<EndpointMessage> msg = endpoint->ReceiveOne()) received.push_back(msg->wParam);
+        return received.size() == kBurst;
+    });
+    sender.join();
+    EXPECT_EQ(accepted, kBurst);
+    ASSERT_EQ(received.size(), static_cast<std::size_t>(kBurst));
+    for (int i = 0; i < kBurst; ++i) EXPECT_EQ(received[i], i);
+}
+
+TEST_F(EndpointTest, ReceiverThatNeverDrainsRefusesAfterItsQueueFills) {
+    std::optional<Endpoint> endpoint = Endpoint::Bind("Stuck");
+    ASSERT_TRUE(endpoint);
+    bool refused = false;
+    for (int i = 0; i < 100 && !refused; ++i) refused = !PostToTitle("Stuck", 1, i, 0);
+    EXPECT_TRUE(refused);
+    int queued = 0;
+    while (endpoint->ReceiveOne()) ++queued;
+    EXPECT_GT(queued, 0);
 }
 
 // A socket file left behind by a process that ended without cleaning up.
