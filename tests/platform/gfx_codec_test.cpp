@@ -9,7 +9,7 @@
 
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -409,4 +409,32 @@ TEST(GfxCodecBmp, BrokenInputGivesEmptyBitmap) {
     EXPECT_TRUE(LoadImageMemory(bad).IsEmpty()) << p.name;
   }
   EXPECT_TRUE(LoadImageMemory(Bytes{'G', 'I', 'F', '8', '9', 'a'}).IsEmpty());
+}
+
+// Random damage to valid files of each format: the decoders must neither
+// crash nor read outside the data (the sanitizer build checks that), and a
+// picture that does come out stays within the limits.
+TEST(GfxCodecRobustness, RandomlyDamagedFilesDecodeSafely) {
+  const std::vector<std::pair<const char*, Bytes>> seeds = {
+      {"png", MakePng(RgbaSpec())},
+      {"jpeg", MakeJpeg(16, 8, true)},
+      {"bmp", MakeBmp(3, 2, 32, false, std::vector<Argb>(6, 0xFF123456))},
+  };
+  std::mt19937 rng(1234);
+  for (const auto& [name, good] : seeds) {
+    int refused = 0;
+    for (int trial = 0; trial < 400; ++trial) {
+      Bytes bad = good;
+      const int flips = 1 + int(rng() % 4);
+      for (int f = 0; f < flips; ++f) bad[rng() % bad.size()] = uint8_t(rng());
+      if (trial % 5 == 0) bad.resize(rng() % bad.size());
+      Bitmap b = LoadImageMemory(bad);
+      if (b.IsEmpty()) {
+        ++refused;
+        continue;
+      }
+      ASSERT_TRUE(Bitmap::SizeAllowed(b.Width(), b.Height())) << name;
+    }
+    EXPECT_GT(refused, 0) << name;
+  }
 }
