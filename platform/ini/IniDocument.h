@@ -12,6 +12,9 @@
 // new value (and its CR, if it had one); a new key goes after the last key
 // line of its section (right after the header when there is none); a new
 // section goes at the end of the file.
+//
+// Lookups build their index lazily, so even const calls must not run on two
+// threads at once.
 
 #include <cstddef>
 #include <cstdint>
