@@ -33,7 +33,14 @@ ModalFrame* FrameOf(HWND h) {
 
 }  // namespace
 
-CDialog::CDialog(CWnd* owner) : owner_(owner ? owner->m_hWnd : nullptr) {}
+CDialog::CDialog(CWnd* owner) : ownerWnd_(owner) {}
+
+HWND CDialog::OwnerHandle() const {
+  if (::IsWindow(owner_)) return owner_;
+  return ownerWnd_ ? ownerWnd_->m_hWnd : nullptr;
+}
+
+CWnd* CDialog::GetDialogOwner() const { return CWnd::FromHandle(OwnerHandle()); }
 
 CDialog::~CDialog() = default;
 
@@ -43,6 +50,7 @@ void CDialog::SetDialogRect(const platform::Rect& rect, bool centre) {
 }
 
 bool CDialog::CreateDialogWindow() {
+  owner_ = OwnerHandle();
   CWnd* owner = CWnd::FromHandle(owner_);
   if (!CreateEx(0, "", style_ & ~(WS_VISIBLE | WS_CHILD), rect_, owner, 0)) return false;
   HWND self = m_hWnd;
@@ -54,8 +62,8 @@ bool CDialog::CreateDialogWindow() {
 
 int CDialog::DoModal() {
   platform::WindowTree& tree = platform::WindowTree::Get();
-  HWND ownerTop = tree.TopLevelOf(owner_);
   if (!CreateDialogWindow()) return -1;
+  HWND ownerTop = tree.TopLevelOf(owner_);
   HWND self = m_hWnd;
 
   ModalFrame frame{self};
@@ -88,7 +96,10 @@ int CDialog::DoModal() {
 }
 
 bool CDialog::CreateModeless(CWnd* owner) {
-  if (owner) owner_ = owner->m_hWnd;
+  if (owner) {
+    ownerWnd_ = owner;
+    owner_ = nullptr;
+  }
   if (!CreateDialogWindow()) return false;
   if (style_ & WS_VISIBLE) ShowWindow(SW_SHOW);
   return true;

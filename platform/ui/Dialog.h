@@ -20,7 +20,9 @@
 class CDialog : public CWnd {
  public:
   // `owner`: the window the dialog belongs to; disabled while it runs
-  // modally (its top-level window is meant). Null: no owner.
+  // modally (its top-level window is meant). Null: no owner. Its window is
+  // looked up when the dialog is created, so the owner may get its window
+  // after this constructor ran, but the object must still exist then.
   explicit CDialog(CWnd* owner = nullptr);
   ~CDialog() override;
 
@@ -40,7 +42,7 @@ class CDialog : public CWnd {
   void SetDialogRect(const platform::Rect& rect, bool centre = false);
   // Style bits of the window (default WS_POPUP | WS_VISIBLE).
   void SetDialogStyle(DWORD style) { style_ = style; }
-  CWnd* GetDialogOwner() const { return CWnd::FromHandle(owner_); }
+  CWnd* GetDialogOwner() const;
 
   bool PreTranslateMessage(MSG* msg) override;
   // WM_INITDIALOG reaches OnInitDialog; the rest goes to CWnd.
@@ -58,7 +60,10 @@ class CDialog : public CWnd {
  private:
   bool CreateDialogWindow();
 
-  HWND owner_ = nullptr;
+  HWND OwnerHandle() const;
+
+  CWnd* ownerWnd_ = nullptr;
+  HWND owner_ = nullptr;  // the owner's window once the dialog was created
   platform::Rect rect_ = platform::Rect::FromXYWH(0, 0, 300, 200);
   bool centre_ = true;
   DWORD style_ = WS_POPUP | WS_VISIBLE;

@@ -9,6 +9,7 @@
 #include "platform/ui/Backend.h"
 #include "platform/ui/FocusManager.h"
 #include "platform/ui/InputRouter.h"
+#include "platform/ui/MessageQueue.h"
 #include "platform/ui/TimerTable.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WindowPainter.h"
@@ -107,6 +108,8 @@ void DestroyWindowTree(HWND h, bool notifyObject) {
     n->top->endpoint.reset();
     tree.RemoveTopLevel(h);
     if (Backend* b = GetBackend()) b->DestroyNative(h);
+    // A loop blocked in GetMessage looks again: a modal run may be over.
+    MessageQueue::Get().Post(MSG{nullptr, WM_NULL, 0, 0, 0, {}});
   } else if (WindowNode* p = tree.Find(n->parent)) {
     if (n->Visible()) WindowPainter::Get().Invalidate(n->parent, &n->rect);
     std::erase(p->children, h);
