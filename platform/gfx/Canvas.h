@@ -40,8 +40,8 @@ enum TextFlags : unsigned {
   kTextCenter = 1u << 0,      // horizontal centre
   kTextRight = 1u << 1,
   kTextTop = 0,
-  kTextVCenter = 1u << 2,     // vertical centre
-  kTextBottom = 1u << 3,
+  kTextVCenter = 1u << 2,     // vertical centre (single line only)
+  kTextBottom = 1u << 3,      // (single line only)
   kTextSingleLine = 1u << 4,  // line breaks are drawn as blanks
   kTextWordBreak = 1u << 5,   // wrap at blanks to the rectangle's width
   kTextEndEllipsis = 1u << 6, // shorten too wide lines with "..."
@@ -123,8 +123,9 @@ class Canvas {
   void DrawText(const Font& font, std::string_view utf8, int x, int y, ColorRef c);
   // Lays out the text in r by `flags` (TextFlags) and draws it. Returns the
   // height of the text drawn. Lines are always horizontal (the font's
-  // orientation is not used here); kTextVCenter and kTextBottom place the
-  // block of all lines, also with several lines.
+  // orientation is not used here). As on the desktop the program was made
+  // for, kTextVCenter and kTextBottom take effect only with kTextSingleLine;
+  // several lines start at the top of r.
   int DrawTextInRect(const Font& font, std::string_view utf8, const Rect& r, unsigned flags,
                      ColorRef c);
   // Size the text would take in DrawTextInRect with width `width` (height of

@@ -102,10 +102,12 @@ int Canvas::DrawTextInRect(const Font& font, std::string_view utf8, const Rect& 
   const int lineH = FontCache::Instance().Metrics(flat).Height();
   const int total = lineH * int(lines.size());
   int y = r.top;
-  if (flags & kTextVCenter)
-    y = r.top + (r.Height() - total) / 2;
-  else if (flags & kTextBottom)
-    y = r.bottom - total;
+  if (flags & kTextSingleLine) {
+    if (flags & kTextVCenter)
+      y = r.top + (r.Height() - total) / 2;
+    else if (flags & kTextBottom)
+      y = r.bottom - total;
+  }
 
   SaveGuard guard(*this);
   if (!(flags & kTextNoClip)) ClipRect(r);

@@ -234,6 +234,22 @@ TEST(GfxTextRect, WordBreakWrapsAtBlanksAndCutsLongWords) {
   EXPECT_EQ(many.cy, 14 * int(lines.size()));
 }
 
+TEST(GfxTextRect, SeveralLinesStartAtTheTopEvenWithVerticalCentre) {
+  const Font f = Sans(14);
+  const Rect box{0, 0, 60, 100};
+  Bitmap b(60, 100, kBlack);
+  Canvas c(b);
+  const int h = c.DrawTextInRect(f, "one two three", box, kTextCenter | kTextVCenter | kTextWordBreak, kWhiteRef);
+  EXPECT_EQ(h, 28);  // two lines
+  const Rect ink = InkBox(b);
+  EXPECT_LT(ink.top, 6);
+  EXPECT_LE(ink.bottom, 30);
+  Bitmap s(60, 100, kBlack);
+  Canvas cs(s);
+  cs.DrawTextInRect(f, "one", box, kTextBottom | kTextSingleLine, kWhiteRef);
+  EXPECT_GT(InkBox(s).top, 80);
+}
+
 TEST(GfxTextRect, ClipsToTheBoxUnlessNoClip) {
   const Font f = Sans(14);
   for (bool noClip : {false, true}) {
