@@ -197,6 +197,8 @@ TEST(GfxCodecPng, RoundTripKeepsPremultipliedPixelsExactly) {
   EXPECT_FALSE(SavePng(Bitmap(), testing::TempDir() + "gfx_empty.png"));
   EXPECT_FALSE(SavePng(b, testing::TempDir() + "no/such/dir/x.png"));
   EXPECT_TRUE(LoadImageFile(testing::TempDir() + "gfx_missing.png").IsEmpty());
+  EXPECT_TRUE(LoadImageFile(testing::TempDir()).IsEmpty());  // a folder
+  EXPECT_TRUE(LoadImageFile("/dev/null").IsEmpty());
 }
 
 TEST(GfxCodecPng, EveryColourKindDecodes) {
