@@ -50,6 +50,9 @@ void SdlWindow::Show(bool show, bool activate) {
         SDL_HideWindow(window_);
         return;
     }
+    // Read by SDL when the window is shown: a window shown without
+    // activation (a popup menu) leaves the input focus where it is.
+    SDL_SetHint(SDL_HINT_WINDOW_NO_ACTIVATION_WHEN_SHOWN, activate ? "0" : "1");
     SDL_ShowWindow(window_);
     SDL_SetWindowPosition(window_, rect_.left, rect_.top);
     if (activate) Activate();
