@@ -33,6 +33,9 @@ struct BackendEvent {
     Activate,    // window: a native window got the input focus of the desktop
     Deactivate,  // window: it lost it (the program may have no active window now)
     Close,       // window: the user asked the desktop to close it
+    Minimized,   // window: the desktop minimised it (task bar)
+    Restored,    // window: the desktop restored it
+    Moved,       // window, screen: the desktop put it elsewhere (top-left corner)
   };
   Type type = Type::MouseMove;
   HWND window = nullptr;

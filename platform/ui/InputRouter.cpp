@@ -97,6 +97,9 @@ void InputRouter::Handle(const BackendEvent& e) {
     }
     case T::Deactivate: fm.Deactivate(e.window); break;
     case T::Close: ::PostMessage(e.window, WM_CLOSE, 0, 0); break;
+    case T::Minimized:
+    case T::Restored:
+    case T::Moved: DesktopChanged(e); break;
   }
 }
 
@@ -233,6 +236,28 @@ void InputRouter::Mouse(const BackendEvent& e) {
     }
   }
   CheckLeave();
+}
+
+void InputRouter::DesktopChanged(const BackendEvent& e) {
+  using T = BackendEvent::Type;
+  WindowTree& tree = WindowTree::Get();
+  WindowNode* n = tree.Find(e.window);
+  if (!n || !n->IsTopLevel()) return;
+  HWND h = e.window;
+  if (e.type == T::Moved) {
+    // Already where the desktop says: only the tree learns of it.
+    Point old = n->rect.TopLeft();
+    if (old == e.screen) return;
+    n->rect = n->rect.Offset(e.screen.x - old.x, e.screen.y - old.y);
+    ::SendMessage(h, WM_MOVE, 0, MAKELPARAM(unsigned(e.screen.x), unsigned(e.screen.y)));
+    return;
+  }
+  bool minimized = e.type == T::Minimized;
+  if (n->minimized == minimized) return;
+  n->minimized = minimized;
+  ::SendMessage(h, WM_SIZE, minimized ? SIZE_MINIMIZED : SIZE_RESTORED,
+                minimized ? 0 : MAKELPARAM(unsigned(n->rect.Width()), unsigned(n->rect.Height())));
+  if (CWnd* w = tree.Window(h); w && !minimized) w->Invalidate();
 }
 
 HWND InputRouter::KeyTarget() const {

@@ -50,6 +50,8 @@ class InputRouter {
   void Mouse(const BackendEvent& e);
   void Key(const BackendEvent& e, bool down);
   void Text(const BackendEvent& e);
+  // Minimised, restored or moved by the desktop itself.
+  void DesktopChanged(const BackendEvent& e);
   void SetKey(UINT vk, bool down);
   bool IsDown(UINT vk) const { return vk < 256 && (keys_[vk] & 0x80); }
   void CheckLeave();
