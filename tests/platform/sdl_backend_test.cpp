@@ -205,6 +205,38 @@ TEST_F(SdlBackendTest, InputArrivesInScreenCoordinatesWithWindowsKeyCodes) {
     EXPECT_EQ(text->text, "a");
 }
 
+TEST_F(SdlBackendTest, DoubleClickWheelAndLeavingTheWindow) {
+    Open(Handle(3), Rect::FromXYWH(100, 100, 100, 80), Bitmap(100, 80, 0xFF808080));
+    ASSERT_TRUE(platform::os::RunAndCapture({"xdotool", "mousemove", "150", "130", "click",
+                                             "--repeat", "3", "--delay", "40", "1"}));
+    Settle(200);
+    std::vector<int> clickCounts;
+    for (const BackendEvent& e : events)
+        if (e.type == BackendEvent::Type::MouseDown) clickCounts.push_back(e.clickCount);
+    // The second press is a double click; the third starts over.
+    EXPECT_EQ(clickCounts, (std::vector<int>{1, 2, 1}));
+
+    events.clear();
+    ASSERT_TRUE(platform::os::RunAndCapture({"xdotool", "mousemove", "160", "140", "click", "4",
+                                             "click", "5", "click", "5"}));
+    Settle(200);
+    std::vector<int> deltas;
+    for (const BackendEvent& e : events) {
+        if (e.type != BackendEvent::Type::MouseWheel) continue;
+        deltas.push_back(e.wheelDelta);
+        EXPECT_EQ(e.screen, (platform::Point{160, 140}));
+    }
+    EXPECT_EQ(deltas, (std::vector<int>{WHEEL_DELTA, -WHEEL_DELTA, -WHEEL_DELTA}));
+
+    events.clear();
+    ASSERT_TRUE(platform::os::RunAndCapture({"xdotool", "mousemove", "400", "300"}));
+    Settle(200);
+    ASSERT_FALSE(events.empty());
+    const BackendEvent& last = events.back();
+    EXPECT_EQ(last.type, BackendEvent::Type::MouseMove);
+    EXPECT_EQ(last.screen, (platform::Point{400, 300}));  // outside every window
+}
+
 TEST_F(SdlBackendTest, WaitEndsOnADescriptorAWakeOrTheTimeout) {
     Settle(50);
     const std::string title = "sdl wait test " + std::to_string(getpid());
