@@ -105,6 +105,29 @@ TEST_F(DialogTest, ClickingAControlInsideTheRunningDialogEndsIt) {
   EXPECT_EQ(dlg.DoModal(), IDOK);
 }
 
+TEST_F(DialogTest, DialogOpenedByAClickIsDrivenByQueuedSteps) {
+  TestDialog dlg(&main, events, "dlg");
+  int result = 0;
+  main.onMessage = [&](UINT m, WPARAM, LPARAM) {
+    if (m == WM_LBUTTONUP) result = dlg.DoModal();
+    return false;
+  };
+  std::vector<HWND> shown;
+  HWND running = nullptr;
+  h.Then([&] {
+    shown = h.VisibleTopLevels();
+    running = dlg.m_hWnd;
+    h.Click({300 + 20, 300 + 60});  // the dialog's OK control
+  });
+  h.Click({150, 150});
+  h.Pump();
+  EXPECT_EQ(result, IDOK);
+  // While it ran, the dialog was the topmost of two windows.
+  EXPECT_EQ(shown, (std::vector<HWND>{running, main.m_hWnd}));
+  EXPECT_EQ(h.PendingSteps(), 0u);
+  EXPECT_EQ(h.VisibleTopLevels(), (std::vector<HWND>{main.m_hWnd}));
+}
+
 TEST_F(DialogTest, NestedModalRunsEndInsideOut) {
   TestDialog outer(&main, events, "outer");
   TestDialog inner(&outer, events, "inner");

@@ -339,4 +339,25 @@ TEST_F(InputTest, SystemCommandsMinimiseAndRestoreThroughTheBackend) {
   EXPECT_FALSE(h.Native(a.m_hWnd)->minimized);
 }
 
+TEST_F(InputTest, DesktopMinimisingRestoringAndMovingReachTheTree) {
+  using T = platform::BackendEvent::Type;
+  auto send = [&](T type, Point p = {}) {
+    platform::BackendEvent e;
+    e.type = type;
+    e.window = a.m_hWnd;
+    e.screen = p;
+    h.Backend().Inject(e);
+    h.Pump();
+  };
+  send(T::Minimized);
+  EXPECT_TRUE(a.IsIconic());
+  EXPECT_EQ(Only(WM_SIZE, a.m_hWnd).back().wParam, SIZE_MINIMIZED);
+  send(T::Restored);
+  EXPECT_FALSE(a.IsIconic());
+  send(T::Moved, {140, 160});
+  EXPECT_EQ(a.GetWindowRect(), R(140, 160, 200, 150));
+  EXPECT_EQ(PointFromLParam(Only(WM_MOVE, a.m_hWnd).back().lParam), (Point{140, 160}));
+  EXPECT_EQ(WindowFromPoint({150, 170}), b.m_hWnd);
+}
+
 }  // namespace

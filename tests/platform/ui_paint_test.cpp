@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/gfx/ImageCodec.h"
+#include "tests/platform/os_test_support.h"
+
 #include "tests/platform/ui_test_support.h"
 
 using platform::ArgbFromColorRef;
@@ -141,6 +144,15 @@ TEST_F(PaintTest, ResizingATopLevelWindowGivesItANewCanvas) {
   EXPECT_EQ(h.Pixels(parent.m_hWnd).GetSize(), (platform::Size{120, 70}));
   EXPECT_EQ(h.Native(parent.m_hWnd)->rect, R(200, 100, 120, 70));
   EXPECT_EQ(At(10, 10), ArgbFromColorRef(kRed));
+}
+
+TEST_F(PaintTest, SavedPictureOfAWindowHasItsPixels) {
+  h.Pump();
+  ostest::TempFolder dir;
+  ASSERT_TRUE(h.SavePng(parent.m_hWnd, dir / "window.png"));
+  platform::Bitmap back = platform::LoadImageFile(dir / "window.png");
+  EXPECT_EQ(back, h.Pixels(parent.m_hWnd));
+  EXPECT_EQ(back.GetPixel(60, 10), ArgbFromColorRef(kBlue));
 }
 
 }  // namespace
