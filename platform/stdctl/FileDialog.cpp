@@ -212,8 +212,14 @@ void CFileDialog::TryAccept() {
   std::string name = Trim(nameEdit_->GetWindowText());
   if (name.empty()) return;
   if (FileFilter::HasWildcard(name)) {
-    pattern_ = name;
-    Refill();
+    // A pattern filters the list; a folder part before it moves there first.
+    size_t slash = name.rfind('/');
+    pattern_ = name.substr(slash == std::string::npos ? 0 : slash + 1);
+    if (slash == std::string::npos)
+      Refill();
+    else
+      Navigate(name.front() == '/' ? name.substr(0, slash + 1) : folder_ + name.substr(0, slash + 1));
+    nameEdit_->SetWindowText(pattern_);
     return;
   }
   std::string path = NormalPath(name.front() == '/' ? name : folder_ + name);

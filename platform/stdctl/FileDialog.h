@@ -8,7 +8,8 @@
 //                   match the filter; a click puts a file's name in the name
 //                   field, a double click opens a folder or chooses a file
 //   name field      the file name; Enter or OK chooses it. A name with "*"
-//                   or "?" filters the list instead; a folder name opens it
+//                   or "?" filters the list instead (going first to a folder
+//                   written before it); a folder name opens it
 //   type text       the description of the filter in use
 //   read-only box   only without OFN_HIDEREADONLY
 //   OK, Cancel
