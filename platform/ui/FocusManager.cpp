@@ -91,7 +91,9 @@ void FocusManager::Deactivate(HWND h) {
 
 void FocusManager::WindowGone(HWND h, bool destroyed) {
   WindowTree& tree = WindowTree::Get();
-  if (tree.IsSelfOrDescendant(capture_, h)) {
+  // A hidden window keeps the capture (as it would anywhere); a destroyed
+  // one cannot.
+  if (destroyed && tree.IsSelfOrDescendant(capture_, h)) {
     capture_ = nullptr;
     if (Backend* b = GetBackend()) b->SetMouseCapture(false);
   }

@@ -29,8 +29,9 @@ class FocusManager {
   // The desktop took activation from h.
   void Deactivate(HWND h);
 
-  // A window is going away (or hidden): drops it from capture and focus and
-  // passes activation on to its owner or the next visible top-level window.
+  // A window is going away (or hidden): drops it from focus (and, when
+  // destroyed, from the capture) and passes activation on to its owner or
+  // the next visible top-level window.
   void WindowGone(HWND h, bool destroyed);
 
  private:

@@ -72,6 +72,16 @@ void AppendUtf8CodePoints(std::string_view s, std::vector<UINT>& out) {
   }
 }
 
+// The topmost visible, enabled window owned by `top`.
+HWND EnabledOwnedBy(HWND top) {
+  WindowTree& tree = WindowTree::Get();
+  for (HWND w : tree.ZOrder()) {
+    WindowNode* n = tree.Find(w);
+    if (n && n->owner == top && n->Visible() && n->Enabled()) return w;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 InputRouter& InputRouter::Get() {
@@ -91,8 +101,16 @@ void InputRouter::Handle(const BackendEvent& e) {
     case T::KeyUp: Key(e, false); break;
     case T::Text: Text(e); break;
     case T::Activate: {
-      WindowNode* n = WindowTree::Get().Find(e.window);
-      if (n && n->IsTopLevel() && n->Enabled()) fm.SetActive(e.window, WA_ACTIVE, true);
+      WindowTree& tree = WindowTree::Get();
+      WindowNode* n = tree.Find(e.window);
+      if (!n || !n->IsTopLevel()) break;
+      if (n->Enabled()) {
+        fm.SetActive(e.window, WA_ACTIVE, true);
+      } else if (HWND modal = EnabledOwnedBy(e.window)) {
+        // The desktop picked a window a modal dialog disabled: the dialog
+        // comes up instead.
+        fm.SetActive(modal, WA_ACTIVE, false);
+      }
       break;
     }
     case T::Deactivate: fm.Deactivate(e.window); break;
@@ -206,13 +224,8 @@ void InputRouter::Mouse(const BackendEvent& e) {
       if (top != fm.Active()) fm.SetActive(top, WA_CLICKACTIVE, false);
     } else if (HWND blocked = tree.HitTest(cursor_, false)) {
       // A click on a window disabled by a modal dialog brings the dialog up.
-      HWND top = tree.TopLevelOf(blocked);
-      for (HWND w : tree.ZOrder()) {
-        WindowNode* n = tree.Find(w);
-        if (n && n->owner == top && n->Visible() && n->Enabled()) {
-          fm.SetActive(w, WA_CLICKACTIVE, false);
-          break;
-        }
+      if (HWND modal = EnabledOwnedBy(tree.TopLevelOf(blocked))) {
+        fm.SetActive(modal, WA_CLICKACTIVE, false);
       }
     }
     if (target && !tree.Find(target)) target = nullptr;

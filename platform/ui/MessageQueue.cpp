@@ -10,11 +10,12 @@ MessageQueue& MessageQueue::Get() {
   return queue;
 }
 
-void MessageQueue::Post(const MSG& msg) {
+void MessageQueue::Post(const MSG& msg, bool wake) {
   {
     std::lock_guard lock(mutex_);
     queue_.push_back(msg);
   }
+  if (!wake) return;
   if (Backend* backend = GetBackend()) backend->Wake();
 }
 

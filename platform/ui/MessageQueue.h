@@ -1,6 +1,9 @@
 #pragma once
 // The one message queue of the user-interface thread. Post() may be called
-// from any thread; it wakes the backend's wait so the loop sees the message.
+// from any thread; with `wake` it also ends the backend's wait so a blocked
+// loop sees the message (needed from other threads only: the user-interface
+// thread posts while it runs, and the loop looks at the queue before it
+// waits).
 
 #include <deque>
 #include <mutex>
@@ -13,7 +16,7 @@ class MessageQueue {
  public:
   static MessageQueue& Get();
 
-  void Post(const MSG& msg);
+  void Post(const MSG& msg, bool wake = true);
   // Takes the oldest message; false when empty.
   bool Take(MSG& out);
   bool Empty() const;

@@ -70,16 +70,17 @@ bool PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
   MSG msg{hWnd, message, wParam, lParam, platform::os::TickCount(), {}};
   // Another thread cannot look into the tree; a stale handle posted from
   // there is dropped when the message is dispatched.
-  if (OnUiThread()) {
+  bool ui = OnUiThread();
+  if (ui) {
     if (!WindowTree::Get().Find(hWnd)) return false;
     msg.pt = platform::InputRouter::Get().Cursor();
   }
-  platform::MessageQueue::Get().Post(msg);
+  platform::MessageQueue::Get().Post(msg, !ui);
   return true;
 }
 
 void PostQuitMessage(int exitCode) {
-  platform::MessageQueue::Get().Post(MSG{nullptr, WM_QUIT, WPARAM(exitCode), 0, 0, {}});
+  platform::MessageQueue::Get().Post(MSG{nullptr, WM_QUIT, WPARAM(exitCode), 0, 0, {}}, !OnUiThread());
 }
 
 bool GetMessage(MSG* msg) {

@@ -109,7 +109,7 @@ void DestroyWindowTree(HWND h, bool notifyObject) {
     tree.RemoveTopLevel(h);
     if (Backend* b = GetBackend()) b->DestroyNative(h);
     // A loop blocked in GetMessage looks again: a modal run may be over.
-    MessageQueue::Get().Post(MSG{nullptr, WM_NULL, 0, 0, 0, {}});
+    MessageQueue::Get().Post(MSG{nullptr, WM_NULL, 0, 0, 0, {}}, false);
   } else if (WindowNode* p = tree.Find(n->parent)) {
     if (n->Visible()) WindowPainter::Get().Invalidate(n->parent, &n->rect);
     std::erase(p->children, h);
@@ -455,7 +455,7 @@ bool CWnd::ShowWindow(int cmd) {
     ::SendMessage(self, WM_SIZE, SIZE_MINIMIZED, 0);
     return was;
   }
-  if (n->IsTopLevel() && n->minimized && cmd == SW_RESTORE) {
+  if (n->IsTopLevel() && n->minimized && (cmd == SW_RESTORE || cmd == SW_SHOWNORMAL)) {
     n->minimized = false;
     if (b) b->RestoreNative(self);
     ::SendMessage(self, WM_SIZE, SIZE_RESTORED,

@@ -95,6 +95,26 @@ TEST_F(DialogTest, ModalRunCreatesInitialisesDisablesTheOwnerAndCleansUp) {
   EXPECT_EQ(GetActiveWindow(), main.m_hWnd);
 }
 
+TEST_F(DialogTest, OwnerDisabledByTheRunTakesNoInputAndPassesActivationOn) {
+  TestDialog dlg(&main, events, "dlg");
+  h.Then([&] {
+    main.SetActiveWindow();  // something else took activation
+    h.Click({150, 150});     // on the disabled owner
+  });
+  h.Then([&] {
+    EXPECT_EQ(GetActiveWindow(), dlg.m_hWnd);
+    main.SetActiveWindow();
+    h.ActivateFromDesktop(main.m_hWnd);  // the desktop picks the owner
+  });
+  h.Then([&] {
+    EXPECT_EQ(GetActiveWindow(), dlg.m_hWnd);
+    dlg.EndDialog(0);
+  });
+  uitest::Log().clear();
+  dlg.DoModal();
+  EXPECT_TRUE(uitest::Only(WM_LBUTTONDOWN, main.m_hWnd).empty());
+}
+
 TEST_F(DialogTest, ClickingAControlInsideTheRunningDialogEndsIt) {
   TestDialog dlg(&main, events, "dlg");
   h.Then([&] {
