@@ -344,20 +344,57 @@ bool CListBox::HandleScrollBarPress(Point point) {
   UpdateScrollBar();
   if (!bar_.Bounds().Contains(point)) return false;
   VScrollBar::Part part = bar_.HitTest(point);
-  int page = std::max(1, VisibleCount());
-  switch (part) {
-    case VScrollBar::Part::UpArrow: SetTopIndex(top_ - 1); break;
-    case VScrollBar::Part::DownArrow: SetTopIndex(top_ + 1); break;
-    case VScrollBar::Part::PageUp: SetTopIndex(std::max(0, top_ - page)); break;
-    case VScrollBar::Part::PageDown: SetTopIndex(std::min(GetCount() - 1, top_ + page)); break;
-    case VScrollBar::Part::Thumb: thumbGrab_ = point.y - bar_.ThumbRect().top; break;
-    case VScrollBar::Part::None: break;
-  }
   pressedPart_ = part;
-  drag_ = part == VScrollBar::Part::Thumb ? Drag::Thumb : Drag::Bar;
+  if (part == VScrollBar::Part::Thumb) {
+    thumbGrab_ = point.y - bar_.ThumbRect().top;
+    drag_ = Drag::Thumb;
+  } else {
+    drag_ = Drag::Bar;
+    ScrollStep(part);
+    // Held down, the arrows and the track repeat.
+    if (part != VScrollBar::Part::None) SetTimer(kRepeatTimer, kRepeatDelayMs);
+  }
   SetCapture();
   Invalidate();
   return true;
+}
+
+void CListBox::ScrollStep(VScrollBar::Part part) {
+  int page = std::max(1, VisibleCount());
+  switch (part) {
+    case VScrollBar::Part::UpArrow: SetTopIndex(std::max(0, top_ - 1)); break;
+    case VScrollBar::Part::DownArrow: SetTopIndex(std::min(GetCount() - 1, top_ + 1)); break;
+    case VScrollBar::Part::PageUp: SetTopIndex(std::max(0, top_ - page)); break;
+    case VScrollBar::Part::PageDown: SetTopIndex(std::min(GetCount() - 1, top_ + page)); break;
+    default: break;
+  }
+}
+
+void CListBox::OnTimer(UINT_PTR id) {
+  if (id != kRepeatTimer) {
+    CWnd::OnTimer(id);
+    return;
+  }
+  if (drag_ != Drag::Bar) {
+    KillTimer(kRepeatTimer);
+    return;
+  }
+  // Repeats while the pointer stays on the part pressed (a page step stops
+  // once the thumb reaches the pointer).
+  platform::Point p;
+  GetCursorPos(&p);
+  ScreenToClient(&p);
+  UpdateScrollBar();
+  if (bar_.HitTest(p) == pressedPart_) ScrollStep(pressedPart_);
+  SetTimer(kRepeatTimer, kRepeatIntervalMs);
+}
+
+void CListBox::EndDrag() {
+  if (drag_ == Drag::None) return;
+  if (drag_ == Drag::Bar) KillTimer(kRepeatTimer);
+  drag_ = Drag::None;
+  pressedPart_ = VScrollBar::Part::None;
+  Invalidate();
 }
 
 void CListBox::OnLButtonDown(UINT flags, Point point) {
@@ -406,20 +443,14 @@ void CListBox::OnMouseMove(UINT flags, Point point) {
 
 void CListBox::OnLButtonUp(UINT flags, Point point) {
   if (drag_ != Drag::None) {
-    drag_ = Drag::None;
-    pressedPart_ = VScrollBar::Part::None;
-    Invalidate();
+    EndDrag();
     if (::GetCapture() == m_hWnd) ReleaseCapture();
   }
   CWnd::OnLButtonUp(flags, point);
 }
 
 void CListBox::OnCaptureChanged(HWND newCapture) {
-  if (newCapture != m_hWnd && drag_ != Drag::None) {
-    drag_ = Drag::None;
-    pressedPart_ = VScrollBar::Part::None;
-    Invalidate();
-  }
+  if (newCapture != m_hWnd) EndDrag();
   CWnd::OnCaptureChanged(newCapture);
 }
 

@@ -2,7 +2,8 @@
 // CListBox: a single-selection list of items, each a string and an item
 // value. Items are drawn top to bottom from the top index; the list scrolls
 // in whole items with the mouse wheel, the keyboard and (with WS_VSCROLL)
-// a scroll bar it draws itself at its right edge while the items do not fit.
+// a scroll bar it draws itself at its right edge while the items do not fit
+// (arrows and track repeat while held, the thumb can be dragged).
 //
 // Owner drawing: LBS_OWNERDRAWVARIABLE (or ...FIXED) leaves each item's
 // drawing to DrawItem; with the variable style MeasureItem is asked once for
@@ -15,9 +16,9 @@
 // ItemFromPoint) and dragging with the button held follows the pointer; a
 // double click also reports LBN_DBLCLK; the arrows, Page Up/Down, Home and
 // End move the selection (key messages pass PreTranslateMessage first, so a
-// subclass or its parent can swallow them). With LBS_NOTIFY each selection
-// made by the user sends LBN_SELCHANGE; SetCurSel sends nothing. The
-// selection is kept in view.
+// subclass or its parent can swallow them). With LBS_NOTIFY every press on
+// an item, and every other change of the selection by the user, sends
+// LBN_SELCHANGE; SetCurSel sends nothing. The selection is kept in view.
 //
 // The list box messages (LB_ADDSTRING ...) reach the same operations; text
 // parameters are `const char*` (in) and `std::string*` (LB_GETTEXT, out).
@@ -94,6 +95,7 @@ class CListBox : public CWnd {
   void OnLButtonUp(UINT flags, platform::Point point) override;
   void OnCaptureChanged(HWND newCapture) override;
   bool OnMouseWheel(UINT flags, short delta, platform::Point screenPoint) override;
+  void OnTimer(UINT_PTR id) override;
   void OnKeyDown(UINT vk, UINT repeatCount, UINT flags) override;
   void OnSetFocus(HWND oldFocus) override;
   void OnKillFocus(HWND newFocus) override;
@@ -133,6 +135,13 @@ class CListBox : public CWnd {
   void PaintItem(platform::Canvas& canvas, int index, const platform::Rect& rect,
                  const CTLCOLOR& colors, UINT action);
   bool HandleScrollBarPress(platform::Point point);
+  void ScrollStep(platform::stdctl::VScrollBar::Part part);
+  void EndDrag();
+
+  // Timer of a held scroll-bar arrow or track.
+  static constexpr UINT_PTR kRepeatTimer = 0x5C01;
+  static constexpr UINT kRepeatDelayMs = 400;
+  static constexpr UINT kRepeatIntervalMs = 60;
 
   std::vector<Item> items_;
   int curSel_ = -1;

@@ -238,6 +238,25 @@ TEST_F(ListTest, WheelAndScrollBarMoveTheTopIndexAndKeepTheSelection) {
   EXPECT_TRUE(parent.commands.empty()) << "scrolling is no selection";
 }
 
+TEST_F(ListTest, HeldScrollArrowRepeatsUntilReleased) {
+  CListBox list;
+  ASSERT_TRUE(list.Create(WS_VISIBLE | WS_VSCROLL, kListRect, &parent, 1));
+  Fill(list, 40);
+  const Point downArrow = At(list, {kListRect.Width() - 4, kListRect.Height() - 4});
+  h.Press(downArrow);
+  h.Pump();
+  EXPECT_EQ(list.GetTopIndex(), 1);
+  h.RunFor(300);
+  EXPECT_EQ(list.GetTopIndex(), 1) << "no repeat before the delay";
+  h.RunFor(400);
+  int held = list.GetTopIndex();
+  EXPECT_GE(held, 4);
+  EXPECT_LE(held, 8);
+  h.Release(downArrow);
+  h.RunFor(1000);
+  EXPECT_EQ(list.GetTopIndex(), held);
+}
+
 // Swallows every key message addressed to it, as the macro list does.
 class KeylessList : public CListBox {
  public:
