@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "platform/gfx/ImageCodec.h"
-#include "platform/headless/UsKeyboard.h"
+#include "platform/ui/KeyboardLayout.h"
 #include "platform/ui/FocusManager.h"
 #include "platform/ui/InputRouter.h"
 #include "platform/ui/MessageQueue.h"

@@ -1,4 +1,4 @@
-#include "platform/headless/UsKeyboard.h"
+#include "platform/ui/KeyboardLayout.h"
 
 #include <array>
 
@@ -111,4 +111,39 @@ ScanCode UsScanCode(UINT vk) {
   return {};
 }
 
+UINT UsKeyForScanCode(UINT scan, bool extended) {
+  for (const KeyScan& k : kScanCodes) {
+    // The generic modifiers come first in the table for their scan codes.
+    if (k.scan == scan && k.extended == extended) return k.vk;
+  }
+  return 0;
+}
+
 }  // namespace platform
+
+UINT MapVirtualKey(UINT code, UINT mapType) {
+  switch (mapType) {
+    case MAPVK_VK_TO_VSC: return platform::UsScanCode(code).scan;
+    case MAPVK_VSC_TO_VK: return platform::UsKeyForScanCode(code);
+    case MAPVK_VK_TO_CHAR: {
+      auto ch = platform::UsCharForKey(code, false);
+      if (!ch) return 0;
+      return (*ch >= 'a' && *ch <= 'z') ? UINT(*ch - 'a' + 'A') : UINT(*ch);
+    }
+    default: return 0;
+  }
+}
+
+short VkKeyScan(char32_t ch) {
+  auto key = platform::UsKeyForChar(ch);
+  if (!key) return -1;
+  return short(key->vk | (key->shift ? 0x100 : 0));
+}
+
+int ToAscii(UINT vk, UINT, const BYTE* keyState, WORD* out, UINT) {
+  bool shift = keyState && (keyState[VK_SHIFT] & 0x80);
+  auto ch = platform::UsCharForKey(vk, shift);
+  if (!ch || *ch > 0xFF) return 0;
+  out[0] = WORD(*ch);
+  return 1;
+}
