@@ -3,6 +3,7 @@
 // current-message bookkeeping and the creation and destruction hooks.
 // Only the window layer's own sources include this.
 
+#include "platform/ui/WindowTree.h"
 #include "platform/ui/Wnd.h"
 
 namespace platform {
@@ -22,6 +23,11 @@ bool CreateWindowFor(CWnd* self, DWORD exStyle, std::string_view text, DWORD sty
 // Destroys h: children and owned windows first, then WM_DESTROY, then the
 // node; PostNcDestroy only when `notifyObject` (not from ~CWnd).
 void DestroyWindowTree(HWND h, bool notifyObject);
+// Binds (or drops, for an empty title) the endpoint of a top-level window
+// after its text changed.
+void RebindEndpoint(WindowNode& n);
+// A canvas for a window of that size.
+Bitmap CanvasFor(const Rect& r);
 // Makes the calling thread the user-interface thread if none is set yet.
 void NoteUiThread();
 

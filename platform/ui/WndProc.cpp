@@ -8,6 +8,7 @@
 #include "platform/ui/InputRouter.h"
 #include "platform/ui/WindowPainter.h"
 #include "platform/ui/WindowTree.h"
+#include "platform/ui/WindowTreeAccess.h"
 #include "platform/ui/Wnd.h"
 
 using platform::Point;
@@ -137,8 +138,7 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       if (now == n->text) return 1;
       n->text = now;
       if (n->IsTopLevel()) {
-        n->top->endpoint.reset();
-        if (!n->text.empty()) n->top->endpoint = platform::os::Endpoint::Bind(n->text);
+        platform::RebindEndpoint(*n);
         if (platform::Backend* b = platform::GetBackend()) b->SetNativeTitle(m_hWnd, n->text);
       }
       Invalidate();
