@@ -1,7 +1,6 @@
 #include "platform/stdctl/ListBox.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "platform/gfx/Canvas.h"
 #include "platform/stdctl/ControlSupport.h"
@@ -15,12 +14,6 @@ using platform::stdctl::VScrollBar;
 
 namespace {
 
-bool LessIgnoringCase(std::string_view a, std::string_view b) {
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
-  });
-}
-
 template <typename T>
 LPARAM PtrToLParam(T* p) {
   return LPARAM(reinterpret_cast<std::intptr_t>(p));
@@ -29,18 +22,19 @@ LPARAM PtrToLParam(T* p) {
 }  // namespace
 
 bool CListBox::Create(DWORD style, const Rect& rect, CWnd* parent, UINT id) {
-  return CWnd::Create(parent, rect, style | WS_CHILD, {}, id);
+  if (!CWnd::Create(parent, rect, style | WS_CHILD, {}, id)) return false;
+  RefreshUniformHeight();
+  return true;
+}
+
+void CListBox::RefreshUniformHeight() {
+  items_.SetUniformHeight(IsVariable() ? 0 : DefaultItemHeight());
 }
 
 // ---- items -----------------------------------------------------------------------
 
 int CListBox::AddString(std::string_view text) {
-  int index = GetCount();
-  if (GetStyle() & LBS_SORT) {
-    auto it = std::upper_bound(items_.begin(), items_.end(), text,
-                               [](std::string_view t, const Item& item) { return LessIgnoringCase(t, item.text); });
-    index = int(it - items_.begin());
-  }
+  int index = (GetStyle() & LBS_SORT) ? items_.SortedPosition(text) : GetCount();
   return InsertString(index, text);
 }
 
@@ -48,10 +42,10 @@ int CListBox::InsertString(int index, std::string_view text) {
   if (m_hWnd == nullptr) return LB_ERR;
   if (index < 0) index = GetCount();
   if (index > GetCount()) return LB_ERR;
-  Item item;
+  platform::stdctl::ListItems::Item item;
   item.text = std::string(text);
   item.height = DefaultItemHeight();
-  items_.insert(items_.begin() + index, std::move(item));
+  items_.Insert(index, std::move(item));
   if (curSel_ >= index) ++curSel_;
   MeasureNew(index);
   Invalidate();
@@ -60,7 +54,7 @@ int CListBox::InsertString(int index, std::string_view text) {
 
 int CListBox::DeleteString(int index) {
   if (!IsValid(index)) return LB_ERR;
-  items_.erase(items_.begin() + index);
+  items_.Erase(index);
   if (curSel_ == index) curSel_ = -1;
   else if (curSel_ > index) --curSel_;
   top_ = std::clamp(top_, 0, MaxTopIndex());
@@ -69,7 +63,7 @@ int CListBox::DeleteString(int index) {
 }
 
 void CListBox::ResetContent() {
-  items_.clear();
+  items_.Clear();
   curSel_ = -1;
   top_ = 0;
   Invalidate();
@@ -80,7 +74,7 @@ int CListBox::GetText(int index, std::string& text) const {
     text.clear();
     return LB_ERR;
   }
-  text = items_[size_t(index)].text;
+  text = items_[index].text;
   return int(text.size());
 }
 
@@ -91,26 +85,27 @@ std::string CListBox::GetText(int index) const {
 }
 
 int CListBox::GetTextLen(int index) const {
-  return IsValid(index) ? int(items_[size_t(index)].text.size()) : LB_ERR;
+  return IsValid(index) ? int(items_[index].text.size()) : LB_ERR;
 }
 
 int CListBox::SetItemData(int index, DWORD_PTR data) {
   if (!IsValid(index)) return LB_ERR;
-  items_[size_t(index)].data = data;
+  items_[index].data = data;
   return 0;
 }
 
 DWORD_PTR CListBox::GetItemData(int index) const {
-  return IsValid(index) ? items_[size_t(index)].data : DWORD_PTR(std::intptr_t(LB_ERR));
+  return IsValid(index) ? items_[index].data : DWORD_PTR(std::intptr_t(LB_ERR));
 }
 
 int CListBox::SetItemHeight(int index, UINT height) {
   if (height == 0 || height > 255) return LB_ERR;
   if (IsVariable()) {
     if (!IsValid(index)) return LB_ERR;
-    items_[size_t(index)].height = int(height);
+    items_[index].height = int(height);
   } else {
     fixedHeight_ = int(height);
+    RefreshUniformHeight();
   }
   top_ = std::clamp(top_, 0, MaxTopIndex());
   Invalidate();
@@ -118,7 +113,7 @@ int CListBox::SetItemHeight(int index, UINT height) {
 }
 
 int CListBox::GetItemHeight(int index) const {
-  if (IsVariable()) return IsValid(index) ? items_[size_t(index)].height : LB_ERR;
+  if (IsVariable()) return IsValid(index) ? items_[index].height : LB_ERR;
   return HeightOf(index);
 }
 
@@ -128,10 +123,7 @@ int CListBox::DefaultItemHeight() const {
   return Canvas::MeasureText(font, "Ag").cy + 2;
 }
 
-int CListBox::HeightOf(int index) const {
-  if (IsVariable() && IsValid(index)) return std::max(1, items_[size_t(index)].height);
-  return std::max(1, DefaultItemHeight());
-}
+int CListBox::HeightOf(int index) const { return items_.HeightOf(index); }
 
 void CListBox::MeasureNew(int index) {
   if (!IsVariable()) return;
@@ -140,8 +132,8 @@ void CListBox::MeasureNew(int index) {
   mis.CtlID = UINT(GetDlgCtrlID());
   mis.itemID = UINT(index);
   mis.itemWidth = UINT(std::max(0, ItemAreaWidth()));
-  mis.itemHeight = UINT(items_[size_t(index)].height);
-  mis.itemData = items_[size_t(index)].data;
+  mis.itemHeight = UINT(items_[index].height);
+  mis.itemData = items_[index].data;
   mis.hwndItem = m_hWnd;
   // Asked through the parent; a parent that does not answer hands it back
   // (OnChildNotify). Asked directly when the request did not come back.
@@ -150,7 +142,7 @@ void CListBox::MeasureNew(int index) {
   platform::stdctl::SendToParent(*this, WM_MEASUREITEM, WPARAM(mis.CtlID), PtrToLParam(&mis));
   measuring_ = false;
   if (!measured_) MeasureItem(mis);
-  items_[size_t(index)].height = int(std::clamp<UINT>(mis.itemHeight, 1, 255));
+  items_[index].height = int(std::clamp<UINT>(mis.itemHeight, 1, 255));
 }
 
 void CListBox::MeasureItem(MEASUREITEMSTRUCT&) {}
@@ -159,24 +151,9 @@ bool CListBox::CtlColor(CTLCOLOR&, UINT) { return false; }
 
 // ---- geometry ----------------------------------------------------------------------
 
-int CListBox::MaxTopIndex() const {
-  int h = ClientHeight(), sum = 0;
-  for (int i = GetCount() - 1; i >= 0; --i) {
-    sum += HeightOf(i);
-    if (sum > h) return i + 1;
-  }
-  return 0;
-}
+int CListBox::MaxTopIndex() const { return items_.MaxTop(ClientHeight()); }
 
-int CListBox::VisibleCount() const {
-  int h = ClientHeight(), y = 0, n = 0;
-  for (int i = top_; i < GetCount(); ++i) {
-    y += HeightOf(i);
-    if (y > h) break;
-    ++n;
-  }
-  return std::max(n, GetCount() > 0 ? 1 : 0);
-}
+int CListBox::VisibleCount() const { return items_.VisibleCount(top_, ClientHeight()); }
 
 bool CListBox::ScrollBarShown() const { return (GetStyle() & WS_VSCROLL) && MaxTopIndex() > 0; }
 
@@ -193,30 +170,16 @@ void CListBox::UpdateScrollBar() {
 
 int CListBox::GetItemRect(int index, Rect* rect) const {
   if (!IsValid(index) || rect == nullptr) return LB_ERR;
-  int y = 0;
-  for (int i = top_; i < index; ++i) y += HeightOf(i);
-  for (int i = index; i < top_; ++i) y -= HeightOf(i);
+  int y = items_.OffsetOf(top_, index);
   *rect = {0, y, ItemAreaWidth(), y + HeightOf(index)};
   return 0;
 }
 
 UINT CListBox::ItemFromPoint(Point point, bool& outside) const {
-  outside = true;
-  if (GetCount() == 0) return 0;
-  if (point.y < 0) return UINT(top_);
-  int h = ClientHeight(), y = 0;
-  bool xInside = point.x >= 0 && point.x < ItemAreaWidth();
-  for (int i = top_; i < GetCount(); ++i) {
-    int ih = HeightOf(i);
-    if (point.y < y + ih && point.y < h) {
-      outside = !xInside;
-      return UINT(i);
-    }
-    // The item at the bottom edge answers for every point below the list.
-    if (y + ih >= h) return UINT(i);
-    y += ih;
-  }
-  return UINT(GetCount() - 1);
+  bool onItem = false;
+  int index = items_.Nearest(top_, ClientHeight(), point.y, onItem);
+  outside = !onItem || point.x < 0 || point.x >= ItemAreaWidth();
+  return index < 0 ? 0 : UINT(index);
 }
 
 // ---- selection and scrolling ---------------------------------------------------------
@@ -225,9 +188,9 @@ int CListBox::SetCurSel(int index) {
   if (index != -1 && !IsValid(index)) return LB_ERR;
   if (index != curSel_) {
     InvalidateItem(curSel_);
-    if (IsValid(curSel_)) items_[size_t(curSel_)].pendingAction |= ODA_SELECT;
+    if (IsValid(curSel_)) items_[curSel_].pendingAction |= ODA_SELECT;
     curSel_ = index;
-    if (IsValid(index)) items_[size_t(index)].pendingAction |= ODA_SELECT;
+    if (IsValid(index)) items_[index].pendingAction |= ODA_SELECT;
     InvalidateItem(index);
   }
   if (index == -1) return LB_ERR;
@@ -246,19 +209,7 @@ int CListBox::SetTopIndex(int index) {
 }
 
 void CListBox::EnsureVisible(int index) {
-  if (!IsValid(index)) return;
-  if (index < top_) {
-    SetTopIndex(index);
-    return;
-  }
-  int h = ClientHeight(), top = top_;
-  auto bottomOf = [&](int t) {
-    int y = 0;
-    for (int i = t; i <= index; ++i) y += HeightOf(i);
-    return y;
-  };
-  while (top < index && bottomOf(top) > h) ++top;
-  SetTopIndex(top);
+  if (IsValid(index)) SetTopIndex(items_.TopToShow(top_, ClientHeight(), index));
 }
 
 void CListBox::InvalidateItem(int index) {
@@ -306,6 +257,11 @@ LRESULT CListBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       bool outside = false;
       UINT index = ItemFromPoint(PointFromLParam(lParam), outside);
       return LRESULT(MAKELONG(index, outside ? 1 : 0));
+    }
+    case WM_SETFONT: {
+      LRESULT r = CWnd::WindowProc(message, wParam, lParam);
+      RefreshUniformHeight();
+      return r;
     }
     default: return CWnd::WindowProc(message, wParam, lParam);
   }
@@ -486,7 +442,7 @@ void CListBox::OnKeyDown(UINT vk, UINT repeatCount, UINT flags) {
 void CListBox::OnSetFocus(HWND oldFocus) {
   focused_ = true;
   if (IsValid(curSel_)) {
-    items_[size_t(curSel_)].pendingAction |= ODA_FOCUS;
+    items_[curSel_].pendingAction |= ODA_FOCUS;
     InvalidateItem(curSel_);
   }
   CWnd::OnSetFocus(oldFocus);
@@ -495,7 +451,7 @@ void CListBox::OnSetFocus(HWND oldFocus) {
 void CListBox::OnKillFocus(HWND newFocus) {
   focused_ = false;
   if (IsValid(curSel_)) {
-    items_[size_t(curSel_)].pendingAction |= ODA_FOCUS;
+    items_[curSel_].pendingAction |= ODA_FOCUS;
     InvalidateItem(curSel_);
   }
   CWnd::OnKillFocus(newFocus);
@@ -543,7 +499,7 @@ void CListBox::OnPaint(Canvas& canvas) {
       PaintItem(canvas, i, r, colors, action ? action : ODA_DRAWENTIRE);
     }
   }
-  for (Item& item : items_) item.pendingAction = 0;
+  items_.ClearPendingActions();
   if (ScrollBarShown()) {
     UpdateScrollBar();
     bar_.Draw(canvas, IsWindowEnabled(), pressedPart_);
@@ -553,7 +509,7 @@ void CListBox::OnPaint(Canvas& canvas) {
 
 void CListBox::PaintItem(Canvas& canvas, int index, const Rect& rect, const CTLCOLOR& colors,
                          UINT action) {
-  const Item& item = items_[size_t(index)];
+  const platform::stdctl::ListItems::Item& item = items_[index];
   bool selected = index == curSel_;
   if (IsOwnerDrawn()) {
     DRAWITEMSTRUCT dis;

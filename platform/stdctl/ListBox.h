@@ -27,6 +27,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/stdctl/ListItems.h"
 #include "platform/stdctl/VScrollBar.h"
 #include "platform/ui/Wnd.h"
 
@@ -48,7 +49,7 @@ class CListBox : public CWnd {
   // Count left, LB_ERR for a bad index.
   int DeleteString(int index);
   void ResetContent();
-  int GetCount() const { return int(items_.size()); }
+  int GetCount() const { return items_.Count(); }
   // Length of the text, LB_ERR for a bad index (the text is then cleared).
   int GetText(int index, std::string& text) const;
   std::string GetText(int index) const;
@@ -107,17 +108,11 @@ class CListBox : public CWnd {
   bool ScrollBarShown() const;
 
  private:
-  struct Item {
-    std::string text;
-    DWORD_PTR data = 0;
-    int height = 0;
-    UINT pendingAction = 0;  // ODA_SELECT / ODA_FOCUS since the last paint
-  };
   enum class Drag { None, Items, Thumb, Bar };
 
   bool IsOwnerDrawn() const { return (GetStyle() & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0; }
   bool IsVariable() const { return (GetStyle() & LBS_OWNERDRAWVARIABLE) != 0; }
-  bool IsValid(int index) const { return index >= 0 && index < GetCount(); }
+  bool IsValid(int index) const { return items_.IsValid(index); }
   int DefaultItemHeight() const;
   int HeightOf(int index) const;
   int ClientHeight() const { return GetClientRect().Height(); }
@@ -132,6 +127,8 @@ class CListBox : public CWnd {
   void SelectByUser(int index, bool notifyAlways);
   void Notify(UINT code);
   void MeasureNew(int index);
+  // The height every item of a list that is not variable has.
+  void RefreshUniformHeight();
   void PaintItem(platform::Canvas& canvas, int index, const platform::Rect& rect,
                  const CTLCOLOR& colors, UINT action);
   bool HandleScrollBarPress(platform::Point point);
@@ -143,7 +140,7 @@ class CListBox : public CWnd {
   static constexpr UINT kRepeatDelayMs = 400;
   static constexpr UINT kRepeatIntervalMs = 60;
 
-  std::vector<Item> items_;
+  platform::stdctl::ListItems items_;
   int curSel_ = -1;
   int top_ = 0;
   int fixedHeight_ = 0;  // 0: from the font
