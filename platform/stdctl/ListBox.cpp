@@ -378,8 +378,10 @@ void CListBox::OnLButtonDblClk(UINT flags, Point point) {
   }
   bool outside = false;
   int index = int(ItemFromPoint(point, outside));
+  HWND self = m_hWnd;
   SelectByUser(index, false);
-  Notify(LBN_DBLCLK);
+  // The parent may have destroyed the list on the selection change.
+  if (::IsWindow(self)) Notify(LBN_DBLCLK);
 }
 
 void CListBox::OnMouseMove(UINT flags, Point point) {
