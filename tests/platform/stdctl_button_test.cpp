@@ -100,6 +100,35 @@ TEST_F(ButtonTest, ClickIsReportedOnlyForAReleaseInside) {
   }
 }
 
+// Takes the mouse capture as soon as the pointer is over it, the way a
+// button with a hover look follows the pointer.
+class HoverCaptureButton : public DrawnButton {
+ protected:
+  void OnMouseMove(UINT flags, Point point) override {
+    DrawnButton::OnMouseMove(flags, point);
+    bool inside = GetClientRect().Contains(point);
+    if (inside && GetCapture() != m_hWnd && !(flags & MK_LBUTTON)) SetCapture();
+    if (!inside && GetCapture() == m_hWnd && !(flags & MK_LBUTTON)) ReleaseCapture();
+  }
+};
+
+TEST_F(ButtonTest, ButtonAlreadyHoldingTheCaptureStillReportsOnlyReleasesInside) {
+  HoverCaptureButton button;
+  ASSERT_TRUE(button.Create("", WS_VISIBLE | BS_OWNERDRAW, kButtonRect, &parent, 4));
+  Step([&] { h.MoveMouse(Inside()); });
+  ASSERT_EQ(GetCapture(), button.m_hWnd);
+  Step([&] { h.Press(Inside()); });
+  Step([&] { h.Release(Inside()); });
+  EXPECT_EQ(parent.CommandsWithCode(BN_CLICKED).size(), 1u);
+
+  Step([&] { h.MoveMouse(Inside()); });
+  Step([&] { h.Press(Inside()); });
+  Step([&] { h.MoveMouse(Outside()); });
+  Step([&] { h.Release(Outside()); });
+  EXPECT_EQ(parent.CommandsWithCode(BN_CLICKED).size(), 1u);
+  EXPECT_EQ(button.GetState() & BST_PUSHED, 0u);
+}
+
 TEST_F(ButtonTest, OwnerDrawnButtonIsDrawnPressedWhileThePointerIsInside) {
   DrawnButton button;
   ASSERT_TRUE(button.Create("", WS_VISIBLE | BS_OWNERDRAW, kButtonRect, &parent, 7));
