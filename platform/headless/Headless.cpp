@@ -6,6 +6,7 @@
 #include "platform/ui/KeyboardLayout.h"
 #include "platform/ui/FocusManager.h"
 #include "platform/ui/InputRouter.h"
+#include "platform/ui/MessageLoop.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/TimerTable.h"
 #include "platform/ui/WindowTree.h"
@@ -51,6 +52,7 @@ void DestroyAllWindows() {
 Headless::Headless() {
   DestroyAllWindows();
   MessageQueue::Get().Clear();
+  MessageLoop::Get().Reset();
   InputRouter::Get().Reset();
   SetBackend(&backend_);
   os::SetTickSource(&backend_);
@@ -59,6 +61,7 @@ Headless::Headless() {
 Headless::~Headless() {
   DestroyAllWindows();
   MessageQueue::Get().Clear();
+  MessageLoop::Get().Reset();
   InputRouter::Get().Reset();
   if (GetCapture()) ReleaseCapture();
   os::SetTickSource(nullptr);

@@ -24,6 +24,17 @@
 //   h.Click(openButton);  h.Pump();               // the click opens the dialog,
 //                                                 // the step closes it
 //
+// A step may itself call Pump() or RunFor() to let what it injected take
+// effect and check the result before acting again; a whole session inside
+// a program's modal main window can be one step:
+//
+//   h.Then([&] {
+//     h.Click(pageButton);  h.Pump();  EXPECT_...;
+//     h.RunFor(100);                   // timers of the running window fire
+//     h.RequestClose(FindWindow("..."));
+//   });
+//   app.Execute();
+//
 // A blocking loop with no step left waits for real wake-ups (another
 // thread's PostMessage, an endpoint datagram) for up to five seconds and
 // then aborts with a message, since the test forgot a step.

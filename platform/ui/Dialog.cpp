@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/ui/FocusManager.h"
+#include "platform/ui/MessageLoop.h"
 #include "platform/ui/WindowTree.h"
 
 namespace {
@@ -109,7 +110,9 @@ void CDialog::EndDialog(int result) {
   if (ModalFrame* f = FrameOf(m_hWnd)) {
     f->ended = true;
     f->result = result;
-    PostMessage(WM_NULL);  // wakes the loop when called from outside a dispatch
+    // The run notices when its loop looks next, even if this was called
+    // from outside a dispatch (a test step, a nested pump).
+    platform::MessageLoop::Get().RequestLook();
     return;
   }
   ShowWindow(SW_HIDE);

@@ -29,16 +29,13 @@ bool MessageLoop::Next(MSG& out, bool wait) {
     if (WindowPainter::Get().PaintDirty()) continue;
     if (PostDueTimers()) continue;
     if (!wait) return false;
+    if (lookRequested_) {
+      lookRequested_ = false;
+      out = MSG{nullptr, WM_NULL, 0, 0, os::TickCount(), {}};
+      return true;
+    }
     WaitForWork();
   }
-}
-
-bool MessageLoop::Idle() {
-  TakeInput();
-  TakeDatagrams();
-  if (!MessageQueue::Get().Empty() || WindowPainter::Get().AnyDirty()) return false;
-  auto next = TimerTable::Get().TimeToNext(os::TickCount());
-  return !next || *next > 0;
 }
 
 void MessageLoop::TakeInput() {

@@ -6,8 +6,10 @@
 //   4. dirty top-level windows are painted (then the pass starts again,
 //      since painting may post);
 //   5. due timers post one WM_TIMER each (then again from 1);
-//   6. with nothing to do: wait for the backend (input, wake-up, endpoint
-//      readable) up to the next timer, or return nothing when not waiting.
+//   6. with nothing to do: a waiting caller gets a WM_NULL without window
+//      if RequestLook() was called since (a modal run may be over), else it
+//      waits for the backend (input, wake-up, endpoint readable) up to the
+//      next timer; a caller that does not wait gets nothing.
 
 #include "platform/ui/Messages.h"
 
@@ -19,8 +21,12 @@ class MessageLoop {
 
   // False only when not waiting and nothing was there.
   bool Next(MSG& out, bool wait);
-  // Queue empty, no input pending, nothing dirty, no timer due.
-  bool Idle();
+  // The next waiting Next() returns at once, so the loop around it looks at
+  // its state (a dialog ended, a window went) even when a nested pump took
+  // every message meanwhile.
+  void RequestLook() { lookRequested_ = true; }
+  // Forgets a pending look (a fresh start between tests).
+  void Reset() { lookRequested_ = false; }
 
  private:
   MessageLoop() = default;
@@ -28,6 +34,8 @@ class MessageLoop {
   void TakeDatagrams();
   bool PostDueTimers();
   void WaitForWork();
+
+  bool lookRequested_ = false;
 };
 
 }  // namespace platform

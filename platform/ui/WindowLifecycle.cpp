@@ -6,7 +6,7 @@
 #include "platform/ui/Backend.h"
 #include "platform/ui/FocusManager.h"
 #include "platform/ui/InputRouter.h"
-#include "platform/ui/MessageQueue.h"
+#include "platform/ui/MessageLoop.h"
 #include "platform/ui/TimerTable.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WindowPainter.h"
@@ -97,7 +97,7 @@ void DestroyWindowTree(HWND h, bool notifyObject) {
     tree.RemoveTopLevel(h);
     if (Backend* b = GetBackend()) b->DestroyNative(h);
     // A loop blocked in GetMessage looks again: a modal run may be over.
-    MessageQueue::Get().Post(MSG{nullptr, WM_NULL, 0, 0, 0, {}}, false);
+    MessageLoop::Get().RequestLook();
   } else if (WindowNode* p = tree.Find(n->parent)) {
     if (n->Visible()) WindowPainter::Get().Invalidate(n->parent, &n->rect);
     std::erase(p->children, h);

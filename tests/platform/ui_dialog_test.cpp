@@ -26,6 +26,7 @@ class TestDialog : public CDialog {
   }
   std::function<void()> onPosted;
   std::function<bool(MSG*)> onPreTranslate;
+  int timerTicks = 0;
 
  protected:
   int OnCreate() override {
@@ -42,6 +43,7 @@ class TestDialog : public CDialog {
     CDialog::OnDestroy();
   }
   LRESULT DefWindowProc(UINT m, WPARAM wp, LPARAM lp) override {
+    if (m == WM_TIMER) ++timerTicks;
     if (m == WM_USER && onPosted) onPosted();
     return CDialog::DefWindowProc(m, wp, lp);
   }
@@ -146,6 +148,20 @@ TEST_F(DialogTest, DialogOpenedByAClickIsDrivenByQueuedSteps) {
   EXPECT_EQ(shown, (std::vector<HWND>{running, main.m_hWnd}));
   EXPECT_EQ(h.PendingSteps(), 0u);
   EXPECT_EQ(h.VisibleTopLevels(), (std::vector<HWND>{main.m_hWnd}));
+}
+
+TEST_F(DialogTest, OneStepCanActPumpCheckAndActAgain) {
+  TestDialog dlg(&main, events, "dlg");
+  h.Then([&] {
+    dlg.SetTimer(1, 50);
+    h.RunFor(120);  // time passes while the dialog runs
+    EXPECT_EQ(dlg.timerTicks, 2);
+    h.KeyPress(VK_RETURN);
+    h.Pump();  // the dialog ends inside this pump; its run notices afterwards
+  });
+  h.Then([&] { ADD_FAILURE() << "the run should have ended after the first step"; });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(h.PendingSteps(), 1u);
 }
 
 TEST_F(DialogTest, NestedModalRunsEndInsideOut) {
