@@ -22,11 +22,17 @@ MessageLoop& MessageLoop::Get() {
 
 bool MessageLoop::Next(MSG& out, bool wait) {
   MessageQueue& queue = MessageQueue::Get();
+  // Paint at most once per call: a window that marks itself dirty while it
+  // paints must not keep the loop from its messages and timers.
+  bool painted = false;
   for (;;) {
     TakeInput();
     TakeDatagrams();
     if (queue.Take(out)) return true;
-    if (WindowPainter::Get().PaintDirty()) continue;
+    if (!painted && WindowPainter::Get().PaintDirty()) {
+      painted = true;
+      continue;
+    }
     if (PostDueTimers()) continue;
     if (!wait) return false;
     if (lookRequested_) {
@@ -35,6 +41,7 @@ bool MessageLoop::Next(MSG& out, bool wait) {
       return true;
     }
     WaitForWork();
+    painted = false;
   }
 }
 

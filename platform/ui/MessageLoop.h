@@ -4,7 +4,8 @@
 //   2. datagrams waiting at the endpoints of titled windows, posted;
 //   3. the oldest queued message, if any, is the result;
 //   4. dirty top-level windows are painted (then the pass starts again,
-//      since painting may post);
+//      since painting may post; once per call and wait, so a window that
+//      marks itself dirty while painting cannot hold the loop);
 //   5. due timers post one WM_TIMER each (then again from 1);
 //   6. with nothing to do: a waiting caller gets a WM_NULL without window
 //      if RequestLook() was called since (a modal run may be over), else it

@@ -86,6 +86,19 @@ TEST_F(PaintTest, PaintingWaitsUntilTheQueueIsEmptyAndHappensOnce) {
   EXPECT_EQ(order, (std::vector<UINT>{WM_USER + 1, WM_USER + 2, WM_PAINT}));
 }
 
+TEST_F(PaintTest, WindowMarkingItselfDirtyWhilePaintingDoesNotHoldTheLoop) {
+  parent.onPaint = [&](Canvas&) {
+    ++parentPaints;
+    parent.Invalidate();
+  };
+  parent.Invalidate();
+  parent.PostMessage(WM_USER + 3);
+  h.Pump();  // returns
+  EXPECT_EQ(Only(WM_USER + 3).size(), 1u);
+  EXPECT_GE(parentPaints, 1);
+  EXPECT_LE(parentPaints, 3);
+}
+
 TEST_F(PaintTest, UpdateWindowPaintsAtOnce) {
   h.Pump();
   int presents = h.Native(parent.m_hWnd)->presents;
