@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "platform/stdctl/Edit.h"
+#include "platform/stdctl/StdLook.h"
 #include "stdctl_support.h"
 
 using platform::ArgbFromColorRef;
@@ -153,6 +154,27 @@ TEST_F(EditTest, ClickTakesTheFocusAndPlacesTheCaret) {
   h.Pump();
   EXPECT_EQ(second.GetWindowText(), "12345");
   EXPECT_EQ(first.GetWindowText(), "");
+}
+
+TEST_F(EditTest, LongTextScrollsToKeepTheCaretInView) {
+  // Two narrow fields whose long texts differ only in the last digit: the
+  // ends in view differ only when the text scrolled to the caret.
+  const Rect narrow{20, 20, 60, 44}, below = narrow.Offset(0, 40);
+  CEdit ones, eight;
+  ASSERT_TRUE(ones.Create(WS_VISIBLE, narrow, &parent, 1));
+  ASSERT_TRUE(eight.Create(WS_VISIBLE, below, &parent, 2));
+  Type(ones, "1111111111111111");
+  Type(eight, "1111111111111118");
+  parent.SetFocus();  // no caret in either field
+  h.Pump();
+  auto rightEnd = [&](const Rect& r) {
+    std::vector<platform::Argb> px;
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.right - 14; x < r.right - 3; ++x) px.push_back(h.Pixel(parent.m_hWnd, x, y));
+    return px;
+  };
+  EXPECT_NE(rightEnd(narrow), rightEnd(below));
+  EXPECT_EQ(ones.CaretPos(), 16);
 }
 
 // White on black, answered either by the field itself (the reflected

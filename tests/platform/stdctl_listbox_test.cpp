@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/stdctl/ListBox.h"
+#include "platform/stdctl/StdLook.h"
 #include "platform/stdctl/VScrollBar.h"
 #include "stdctl_support.h"
 
@@ -77,6 +78,24 @@ TEST_F(ListTest, ItemFromPointGivesTheNearestItem) {
   h.Pump();
   EXPECT_EQ(shortList.GetCurSel(), 2);
   EXPECT_EQ(parent.commands, (std::vector<Notice>{{2, LBN_SELCHANGE, shortList.m_hWnd}}));
+}
+
+TEST_F(ListTest, PlainListDrawsTheSelectionHighlighted) {
+  using platform::stdctl::StdLook;
+  CListBox list;
+  ASSERT_TRUE(list.Create(WS_VISIBLE, kListRect, &parent, 1));
+  Fill(list, 3);
+  list.SetCurSel(1);
+  h.Pump();
+  auto pixel = [&](int item) {
+    return h.Pixel(parent.m_hWnd, kListRect.left + 1, kListRect.top + item * kItem + 1);
+  };
+  EXPECT_EQ(pixel(0), platform::ArgbFromColorRef(StdLook::kWindow));
+  EXPECT_EQ(pixel(1), platform::ArgbFromColorRef(StdLook::kHighlight));
+  list.SetCurSel(2);
+  h.Pump();
+  EXPECT_EQ(pixel(1), platform::ArgbFromColorRef(StdLook::kWindow));
+  EXPECT_EQ(pixel(2), platform::ArgbFromColorRef(StdLook::kHighlight));
 }
 
 // Heights by index, and a record of every measure and draw request.
