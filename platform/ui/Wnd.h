@@ -125,7 +125,9 @@ class CWnd {
   virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
   // Default processing: dragging by WM_NCLBUTTONDOWN/HTCAPTION, minimise and
   // restore by WM_SYSCOMMAND, WM_CLOSE destroys, wheel messages go on to the
-  // parent, Alt+F4 asks to close. Everything else returns 0.
+  // parent, Alt+F4 asks to close, WM_SETTEXT stores the text (lParam: a
+  // NUL-terminated UTF-8 string), WM_SETFONT the font, WM_ERASEBKGND fills
+  // with the background colour. Everything else returns 0.
   virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
   // Runs for every message taken from the queue for this window or one of
   // its descendants, before dispatch; true swallows the message.
@@ -192,11 +194,15 @@ class CWnd {
   // Returns whether the window was disabled before. Sends WM_ENABLE.
   bool EnableWindow(bool enable = true);
   bool IsWindowEnabled() const;
+  // Sends WM_SETTEXT, so a control can react to its new text; a top-level
+  // window's text is also its address for other processes (an endpoint at
+  // that title; none for an empty text).
   void SetWindowText(std::string_view text);
   std::string GetWindowText() const;
   void GetWindowText(std::string& out) const { out = GetWindowText(); }
   int GetWindowTextLength() const { return int(GetWindowText().size()); }
   // A font the window's drawing uses (not owned); null: the layer's default.
+  // Sends WM_SETFONT.
   void SetFont(const platform::Font* font, bool redraw = true);
   const platform::Font* GetFont() const;
   // Colour OnEraseBkgnd fills with by default; none: nothing is erased
