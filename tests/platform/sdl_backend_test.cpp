@@ -121,6 +121,45 @@ protected:
         return platform::MakeArgb(255, byte(0), byte(1), byte(2));
     }
 
+    struct Expected {
+        int x, y;
+        platform::Argb colour;
+    };
+    // Waits (up to a few seconds, the server may be slow under load) until
+    // the screen shows every expected colour; empty when it did, else what
+    // was seen instead.
+    std::string ScreenMismatch(std::vector<Expected> expected) {
+        std::string seen;
+        ostest::WaitUntil([&] {
+            Settle(20);
+            const std::string screen = Screen();
+            seen.clear();
+            for (const Expected& e : expected) {
+                const platform::Argb got = PixelAt(screen, e.x, e.y);
+                if (got != e.colour) {
+                    char text[64];
+                    std::snprintf(text, sizeof text, "(%d,%d) is %08X not %08X; ", e.x, e.y, got, e.colour);
+                    seen += text;
+                }
+            }
+            return seen.empty();
+        });
+        return seen;
+    }
+
+    // Pumps until `done` holds for the events seen so far (or time is up).
+    bool SettleUntil(const std::function<bool()>& done) {
+        return ostest::WaitUntil([&] {
+            Settle(20);
+            return done();
+        });
+    }
+    int Count(BackendEvent::Type type) const {
+        int n = 0;
+        for (const BackendEvent& e : events) n += e.type == type;
+        return n;
+    }
+
     static Bitmap TwoColours(int w, int h) {
         Bitmap b(w, h, 0xFFFF0000);
         for (int y = 0; y < h; ++y)
@@ -140,42 +179,30 @@ protected:
 
 TEST_F(SdlBackendTest, PresentedPixelsAppearWhereTheWindowIsAndFollowAMove) {
     Open(Handle(1), Rect::FromXYWH(100, 50, 40, 30), TwoColours(40, 30));
-    std::string screen = Screen();
-    EXPECT_EQ(PixelAt(screen, 105, 55), 0xFFFF0000u);
-    EXPECT_EQ(PixelAt(screen, 135, 75), 0xFF0000FFu);
-    EXPECT_EQ(PixelAt(screen, 99, 49), 0xFF000000u);  // bare screen outside
+    // Outside the window the bare screen shows.
+    EXPECT_EQ(ScreenMismatch({{105, 55, 0xFFFF0000}, {135, 75, 0xFF0000FF}, {99, 49, 0xFF000000}}), "");
 
     backend->MoveNative(Handle(1), Rect::FromXYWH(300, 200, 40, 30));
-    Settle();
-    screen = Screen();
-    EXPECT_EQ(PixelAt(screen, 305, 205), 0xFFFF0000u);
-    EXPECT_EQ(PixelAt(screen, 105, 55), 0xFF000000u);
+    EXPECT_EQ(ScreenMismatch({{305, 205, 0xFFFF0000}, {105, 55, 0xFF000000}}), "");
 
     // A partial update changes only the dirty part.
     Bitmap green(40, 30, 0xFF00FF00);
     backend->Present(Handle(1), green, Rect{0, 0, 10, 10});
-    Settle();
-    screen = Screen();
-    EXPECT_EQ(PixelAt(screen, 302, 202), 0xFF00FF00u);
-    EXPECT_EQ(PixelAt(screen, 315, 215), 0xFFFF0000u);
+    EXPECT_EQ(ScreenMismatch({{302, 202, 0xFF00FF00}, {315, 215, 0xFFFF0000}}), "");
 
     backend->ShowNative(Handle(1), false, false);
-    Settle();
-    EXPECT_EQ(PixelAt(Screen(), 305, 205), 0xFF000000u);
+    EXPECT_EQ(ScreenMismatch({{305, 205, 0xFF000000}}), "");
 }
 
 TEST_F(SdlBackendTest, ShapeCutsTheWindow) {
     Open(Handle(1), Rect::FromXYWH(50, 50, 40, 30), TwoColours(40, 30));
     platform::Region leftHalf(Rect{0, 0, 20, 30});
     backend->SetNativeShape(Handle(1), &leftHalf);
-    Settle();
-    std::string screen = Screen();
-    EXPECT_EQ(PixelAt(screen, 55, 55), 0xFFFF0000u);
-    EXPECT_EQ(PixelAt(screen, 85, 55), 0xFF000000u);  // cut away
+    // The right half is cut away.
+    EXPECT_EQ(ScreenMismatch({{55, 55, 0xFFFF0000}, {85, 55, 0xFF000000}}), "");
 
     backend->SetNativeShape(Handle(1), nullptr);
-    Settle();
-    EXPECT_EQ(PixelAt(Screen(), 85, 55), 0xFF0000FFu);
+    EXPECT_EQ(ScreenMismatch({{85, 55, 0xFF0000FF}}), "");
 }
 
 TEST_F(SdlBackendTest, InputArrivesInScreenCoordinatesWithWindowsKeyCodes) {
@@ -183,7 +210,7 @@ TEST_F(SdlBackendTest, InputArrivesInScreenCoordinatesWithWindowsKeyCodes) {
     ASSERT_TRUE(platform::os::RunAndCapture({"xdotool", "mousemove", "230", "140", "click", "1",
                                              "key", "a", "key", "Right"}))
         << "xdotool failed";
-    Settle(300);
+    SettleUntil([&] { return Count(BackendEvent::Type::KeyUp) >= 2 && Count(BackendEvent::Type::Text) >= 1; });
 
     const BackendEvent* down = Find(BackendEvent::Type::MouseDown);
     ASSERT_NE(down, nullptr);
@@ -209,7 +236,7 @@ TEST_F(SdlBackendTest, DoubleClickWheelAndLeavingTheWindow) {
     Open(Handle(3), Rect::FromXYWH(100, 100, 100, 80), Bitmap(100, 80, 0xFF808080));
     ASSERT_TRUE(platform::os::RunAndCapture({"xdotool", "mousemove", "150", "130", "click",
                                              "--repeat", "3", "--delay", "40", "1"}));
-    Settle(200);
+    SettleUntil([&] { return Count(BackendEvent::Type::MouseUp) >= 3; });
     std::vector<int> clickCounts;
     for (const BackendEvent& e : events)
         if (e.type == BackendEvent::Type::MouseDown) clickCounts.push_back(e.clickCount);
@@ -219,7 +246,7 @@ TEST_F(SdlBackendTest, DoubleClickWheelAndLeavingTheWindow) {
     events.clear();
     ASSERT_TRUE(platform::os::RunAndCapture({"xdotool", "mousemove", "160", "140", "click", "4",
                                              "click", "5", "click", "5"}));
-    Settle(200);
+    SettleUntil([&] { return Count(BackendEvent::Type::MouseWheel) >= 3; });
     std::vector<int> deltas;
     for (const BackendEvent& e : events) {
         if (e.type != BackendEvent::Type::MouseWheel) continue;
@@ -230,7 +257,7 @@ TEST_F(SdlBackendTest, DoubleClickWheelAndLeavingTheWindow) {
 
     events.clear();
     ASSERT_TRUE(platform::os::RunAndCapture({"xdotool", "mousemove", "400", "300"}));
-    Settle(200);
+    SettleUntil([&] { return !events.empty() && events.back().screen == platform::Point{400, 300}; });
     ASSERT_FALSE(events.empty());
     const BackendEvent& last = events.back();
     EXPECT_EQ(last.type, BackendEvent::Type::MouseMove);
