@@ -264,6 +264,21 @@ TEST_F(SdlBackendTest, DoubleClickWheelAndLeavingTheWindow) {
     EXPECT_EQ(last.screen, (platform::Point{400, 300}));  // outside every window
 }
 
+TEST_F(SdlBackendTest, ActivationMovesBetweenWindows) {
+    Open(Handle(1), Rect::FromXYWH(10, 10, 50, 50), Bitmap(50, 50, 0xFF808080));
+    Open(Handle(2), Rect::FromXYWH(100, 10, 50, 50), Bitmap(50, 50, 0xFF808080));
+    events.clear();
+    backend->ActivateNative(Handle(1));
+    auto seen = [&](BackendEvent::Type type, HWND window) {
+        for (const BackendEvent& e : events)
+            if (e.type == type && e.window == window) return true;
+        return false;
+    };
+    EXPECT_TRUE(SettleUntil([&] {
+        return seen(BackendEvent::Type::Deactivate, Handle(2)) && seen(BackendEvent::Type::Activate, Handle(1));
+    }));
+}
+
 TEST_F(SdlBackendTest, WaitEndsOnADescriptorAWakeOrTheTimeout) {
     Settle(50);
     const std::string title = "sdl wait test " + std::to_string(getpid());
