@@ -26,9 +26,13 @@ bool MessageLoop::Next(MSG& out, bool wait) {
   // paints must not keep the loop from its messages and timers.
   bool painted = false;
   for (;;) {
-    TakeInput();
     TakeDatagrams();
     if (queue.Take(out)) return true;
+    // Input is routed one event at a time, only once the queue is empty, so
+    // each event sees the capture, focus and key state that the messages of
+    // the event before it left behind (a press that takes the capture gets
+    // its release delivered to the capturing window).
+    if (TakeInput()) continue;
     if (!painted && WindowPainter::Get().PaintDirty()) {
       painted = true;
       continue;
@@ -45,11 +49,13 @@ bool MessageLoop::Next(MSG& out, bool wait) {
   }
 }
 
-void MessageLoop::TakeInput() {
+bool MessageLoop::TakeInput() {
   Backend* backend = GetBackend();
-  if (!backend) return;
+  if (!backend) return false;
   BackendEvent e;
-  while (backend->PollEvent(e)) InputRouter::Get().Handle(e);
+  if (!backend->PollEvent(e)) return false;
+  InputRouter::Get().Handle(e);
+  return true;
 }
 
 void MessageLoop::TakeDatagrams() {

@@ -31,7 +31,8 @@ class MessageLoop {
 
  private:
   MessageLoop() = default;
-  void TakeInput();
+  // Routes the next backend input event, if any; true when one was routed.
+  bool TakeInput();
   void TakeDatagrams();
   bool PostDueTimers();
   void WaitForWork();

@@ -66,6 +66,24 @@ TEST_F(InputTest, CaptureTakesMouseInputEvenOutsideEveryWindow) {
   EXPECT_GE(GetKeyState(VK_LBUTTON), 0);
 }
 
+// Events that arrive together are routed one after another, each after the
+// messages of the one before: the release of a press that took the capture
+// goes to the capturing window even when both came in the same batch.
+TEST_F(InputTest, CaptureTakenByAPressRoutesTheReleaseQueuedWithIt) {
+  b.onMessage = [&](UINT m, WPARAM, LPARAM) {
+    if (m == WM_LBUTTONDOWN) b.SetCapture();
+    return false;
+  };
+  h.Press({120, 120});
+  h.MoveMouse({450, 150});  // over C
+  h.Release({450, 150});
+  h.Pump();
+  EXPECT_TRUE(Only(WM_MOUSEMOVE, c.m_hWnd).empty());
+  EXPECT_TRUE(Only(WM_LBUTTONUP, c.m_hWnd).empty());
+  ASSERT_EQ(Only(WM_LBUTTONUP, b.m_hWnd).size(), 1u);
+  EXPECT_FALSE(Only(WM_MOUSEMOVE, b.m_hWnd).empty());
+}
+
 TEST_F(InputTest, LosingCaptureIsReportedToTheLoser) {
   b.SetCapture();
   EXPECT_EQ(c.SetCapture(), b.m_hWnd);
