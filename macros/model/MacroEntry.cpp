@@ -6,6 +6,8 @@ namespace macros {
 
 namespace {
 constexpr int kFirstBackwardStep = 120;
+// Largest size the movement dialog offers.
+constexpr int kLongestMovement = 120;
 
 Movement StepMovement(std::uint8_t step, MoveDirection forward, MoveDirection backward) {
     if (step >= kFirstBackwardStep) return {backward, 256 - step};
@@ -68,7 +70,7 @@ int MovementLimit(MoveDirection direction) {
         return kFirstBackwardStep - 1;
     case MoveDirection::kLeft:
     case MoveDirection::kUp:
-        return 256 - kFirstBackwardStep;
+        return kLongestMovement;
     case MoveDirection::kNone:
         break;
     }
