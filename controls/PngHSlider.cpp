@@ -84,11 +84,7 @@ void CPngHSlider::OnMouseMove(UINT flags, Point point) {
     // The thumb stays on the track; vertical movement is ignored.
     const int rightmost = std::max(trackLeft_, trackRight_ - width_);
     const int x = std::clamp(x_ + point.x - grab_.x, trackLeft_, rightmost);
-    if (x != x_) {
-      MoveTo(x);
-      // The track's fill ends at the thumb.
-      if (CWnd* track = CWnd::FromHandle(track_)) track->Invalidate();
-    }
+    if (x != x_) MoveTo(x);
     Report(controls::kSliderValueDragging, controls::ValueForThumbLeft(Geometry(), before));
   }
   CWnd::OnMouseMove(flags, point);
