@@ -7,7 +7,7 @@
 
 #include "macros/model/MacroEntries.h"
 #include "macros/model/MacroFile.h"
-#include "support/ModelTestSupport.h"
+#include "tests/macros/support/ModelTestSupport.h"
 
 namespace {
 

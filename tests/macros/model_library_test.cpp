@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "macros/model/MacroLibrary.h"
-#include "support/ModelTestSupport.h"
+#include "tests/macros/support/ModelTestSupport.h"
 
 namespace {
 

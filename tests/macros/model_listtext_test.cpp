@@ -5,7 +5,7 @@
 
 #include "macros/model/MacroListText.h"
 #include "macros/model/MacroRecorder.h"
-#include "support/ModelTestSupport.h"
+#include "tests/macros/support/ModelTestSupport.h"
 
 namespace {
 
