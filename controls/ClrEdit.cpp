@@ -28,6 +28,6 @@ bool CClrEdit::CtlColor(CTLCOLOR& colors, UINT) {
 }
 
 void CClrEdit::OnKeyUp(UINT vk, UINT repeatCount, UINT flags) {
-  if (HWND parent = GetParentHwnd()) ::PostMessage(parent, kNumberFieldKeyUp, WPARAM(vk), 0);
+  if (HWND parent = GetParentHwnd()) ::PostMessage(parent, controls::kNumberFieldKeyUp, WPARAM(vk), 0);
   CEdit::OnKeyUp(vk, repeatCount, flags);
 }

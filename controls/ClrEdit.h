@@ -8,9 +8,11 @@
 #include "platform/gfx/Font.h"
 #include "platform/stdctl/Edit.h"
 
+namespace controls {
 // Posted to the parent on every key release in the field: wParam the
 // virtual key, lParam 0. Posted also for keys that change nothing.
 inline constexpr UINT kNumberFieldKeyUp = 0x1402;
+}  // namespace controls
 
 class CClrEdit : public CEdit {
  public:

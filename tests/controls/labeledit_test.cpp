@@ -81,7 +81,7 @@ TEST_F(ClrEditTest, EveryKeyReleaseIsReportedAlsoWhenTheTextStaysTheSame) {
   for (UINT vk : keys) h.KeyPress(vk);
   h.Pump();
   EXPECT_EQ(field.GetWindowText(), "785");  // Left moved the caret before the 5
-  const std::vector<MSG> reports = owner.Private(kNumberFieldKeyUp);
+  const std::vector<MSG> reports = owner.Private(controls::kNumberFieldKeyUp);
   ASSERT_EQ(reports.size(), std::size(keys));
   for (size_t i = 0; i < reports.size(); ++i) {
     EXPECT_EQ(reports[i].wParam, keys[i]) << i;
