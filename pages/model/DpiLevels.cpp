@@ -2,7 +2,10 @@
 
 namespace pages {
 
-int LevelToDpi(int level) { return level <= 8 ? level * 250 : level * 500 - 2000; }
+std::int64_t LevelToDpi(int level) {
+    const std::int64_t l = level;
+    return l <= 8 ? l * 250 : l * 500 - 2000;
+}
 
 std::string DpiStageLabel(std::string_view stageText, int stage, int level) {
     std::string label(stageText);
