@@ -4,6 +4,7 @@
 // function code, or a category number for items with sub-items) and its
 // sub-items. The same menu serves all six assignment buttons.
 
+#include "buttons/model/MenuPictures.h"
 #include "buttons/model/TextLookup.h"
 #include "platform/gfx/Geometry.h"
 
@@ -54,17 +55,6 @@ std::vector<AssignmentMenuSubItem> ShiftSubItems(int currentProfile, const TextL
 // One item per library name, all with Id 6; "Macro Manage" alone when the
 // library is empty.
 std::vector<AssignmentMenuSubItem> MacroSubItems(const std::vector<std::string>& macroNames);
-
-// Pictures of the menu and its sub-menus (normal, over, down, disabled),
-// file names in the skins folder.
-struct MenuPictures {
-    std::string_view normal, over, down, disabled;
-};
-inline constexpr MenuPictures kAssignmentMenuPictures{
-    "button_menu1_normal.png", "button_menu1_over.png", "button_menu1_down.png",
-    "button_menu1_normal.png"};
-inline constexpr MenuPictures kAssignmentSubMenuPictures{
-    "menu_normal.png", "menu_over.png", "menu_down.png", "menu_normal.png"};
 
 // Screen position of the menu for an assignment button at `buttonOnScreen`:
 // just below the button, one pixel in, moved left or up by the menu's size
