@@ -203,6 +203,17 @@ TEST_F(SliderTest, DisabledSliderDrawsTheDisabledThumbAndIgnoresClicks) {
   EXPECT_EQ(DrawnThumbLeft(kThumbPic), 100);
 }
 
+TEST_F(SliderTest, DisabledSliderWithoutADisabledPictureKeepsItsThumbPicture) {
+  slider.DestroyWindow();
+  CPngHSliderBar plain;
+  ASSERT_TRUE(plain.Create(ThumbPath(), "", kTrackRect, &owner, kSliderId));
+  plain.SetRange(1, 11);
+  plain.SetPos(6);
+  plain.EnableWindow(false);
+  h.Pump();
+  EXPECT_EQ(DrawnThumbLeft(kThumbPic), 100);
+}
+
 TEST_F(SliderTest, DragWhoseCaptureWasTakenEndsWithoutFollowingTheMouse) {
   h.Press(OnTrack(105));
   h.Pump();
