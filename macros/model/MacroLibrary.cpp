@@ -22,7 +22,8 @@ MacroLibrary::MacroLibrary(std::string settingsPath, std::string macroFolder)
 
 int MacroLibrary::LoadMacroList() {
     names_.clear();
-    const settings::IniFile file(settingsPath_);
+    settings::IniFile file(settingsPath_);
+    file.BeginBatch();  // one read of the file for all slots
     for (int slot = 0; slot < kSlots; ++slot) {
         std::string name = file.GetString(kListSection, SlotKey(slot), "");
         if (!name.empty() && IsValidMacroName(name)) names_.push_back(std::move(name));
@@ -33,11 +34,14 @@ int MacroLibrary::LoadMacroList() {
 bool MacroLibrary::AddMacroName(const std::string& name) {
     settings::IniFile file(settingsPath_);
     file.SetFlush(flush_);
+    file.BeginBatch();
     (void)file.GetInt(kListSection, kCountKey, -1);  // read, its value unused
     for (int slot = 0; slot < kSlots; ++slot) {
         if (!file.GetString(kListSection, SlotKey(slot), "").empty()) continue;
-        return file.WriteString(kListSection, SlotKey(slot), name);
+        file.WriteString(kListSection, SlotKey(slot), name);
+        return file.CommitBatch();
     }
+    file.DiscardBatch();
     return false;
 }
 
@@ -52,7 +56,8 @@ void MacroLibrary::RemoveMacroName(const std::string& name) {
 }
 
 int MacroLibrary::FindMacroSlot(const std::string& name) const {
-    const settings::IniFile file(settingsPath_);
+    settings::IniFile file(settingsPath_);
+    file.BeginBatch();
     for (int slot = 0; slot < kSlots; ++slot)
         if (file.GetString(kListSection, SlotKey(slot), "") == name) return slot;
     return -1;
