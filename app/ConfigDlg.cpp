@@ -1,0 +1,336 @@
+#include "app/ConfigDlg.h"
+
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+
+#include "app/CommandTable.h"
+#include "app/DataFolder.h"
+#include "app/MainMessages.h"
+#include "app/PageSwitch.h"
+#include "controls/BitmapBtn.h"
+#include "controls/ClrEdit.h"
+#include "controls/SliderReports.h"
+#include "external/HookLibrary.h"
+#include "macros/model/MacroBlock.h"
+#include "platform/gfx/Canvas.h"
+#include "platform/os/FileSystem.h"
+#include "platform/os/Folders.h"
+#include "platform/os/Process.h"
+#include "settings/MouseSettings.h"
+#include "skin/CaptionFace.h"
+#include "skin/LanguageStrings.h"
+
+namespace app {
+namespace {
+
+constexpr platform::ColorRef kFigureColor = platform::MakeColorRef(230, 30, 0);  // 0x1EE6
+constexpr platform::Point kFirstFigureAt{305, 459};
+constexpr platform::Point kSecondFigureAt{318, 481};
+constexpr int kFigureFontHeight = 15;
+// Areas the figures are redrawn in after a change.
+constexpr platform::Rect kTotalDelayArea{78, 462, 382, 492};
+constexpr platform::Rect kCountersArea{560, 470, 670, 510};
+constexpr char kHelpWindowTitle[] = "HTML Help";
+constexpr char kHelpFileName[] = "Vexlincfg.chm";
+
+std::string CurrentDirectory() {
+  char buffer[PATH_MAX];
+  return ::getcwd(buffer, sizeof buffer) ? std::string(buffer) : std::string();
+}
+
+}  // namespace
+
+CConfigDlg::CConfigDlg()
+    : profiles_(std::make_unique<ProfileActions>()),
+      buttons_(std::make_unique<ButtonsPageActions>()),
+      performance_(std::make_unique<PerformancePageActions>()),
+      lighting_(std::make_unique<LightingPageActions>()),
+      macro_(std::make_unique<MacroPageActions>()) {
+  // Positioned and sized from the home page's picture while it is created.
+  SetDialogRect(platform::Rect{0, 0, 0, 0}, false);
+  store_.SetNotifier(&link_);
+}
+
+CConfigDlg::~CConfigDlg() {
+  // The controls' windows go before the dialog's own.
+  popupMenu_.reset();
+  macroNameList_.reset();
+  controls_.Clear();
+}
+
+// ---- creation, initialisation, destruction -------------------------------------
+
+int CConfigDlg::OnCreate() {
+  if (CDialog::OnCreate() == -1) return -1;
+  const std::string programFolder = platform::os::ProgramFolder();
+  savedDirectory_ = CurrentDirectory();
+  if (::chdir(programFolder.c_str()) != 0) {
+    // The program finds its files by full paths; the working directory only
+    // matters to what it starts.
+  }
+  languageFile_ = LanguageFilePath(programFolder);
+  LoadCaptionFaceName(languageFile_);
+  msText_ = LookupText(languageFile_, "BUTTONPAGE", "MS");
+
+  const platform::Size size = controls_.Build(*this);
+  MoveWindow(0, 0, size.cx, size.cy, false);
+
+  external::HookLibrary& hook = external::HookLibrary::Get();
+  external::LoadHookLibrary(programFolder);
+  hook.InstallHook(m_hWnd);
+  hook.EnableHook(0);
+
+  SetTimer(kStartTimerId, 1);
+  return 0;
+}
+
+bool CConfigDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  const DataPaths paths = MakeDataPaths(platform::os::UserConfigFolder());
+  if (paths.dataFolder.empty()) {
+    std::fputs("brontel-config: no configuration folder (set HOME or XDG_CONFIG_HOME)\n", stderr);
+    EndDialog(-1);
+    return false;
+  }
+  CreateDataFolders(paths);
+  store_.SetSettingsPath(paths.settingsFile);
+  macroFolder_ = paths.macroFolder;
+  store_.LoadSettings(-1);
+
+  SetWindowText(kWindowTitle);
+  page_ = kHomePage;
+  ShowCurrentPageAgain();
+  popupMenu_.reset();
+  link_.SetUnplugExpected(false);
+  macro_->SetUpList();
+  macro_->SelectFirstMacro();
+  RefreshPages();
+  ModifyStyle(0, WS_MINIMIZEBOX);
+  return true;
+}
+
+void CConfigDlg::OnDestroy() {
+  CDialog::OnDestroy();
+  external::HookLibrary& hook = external::HookLibrary::Get();
+  hook.EnableHook(0);
+  hook.RemoveHook();
+  ClosePopupMenu();
+  CloseMacroNameList();
+  if (!savedDirectory_.empty() && ::chdir(savedDirectory_.c_str()) != 0) {
+    // Nothing to do: the process is ending with the window.
+  }
+}
+
+// ---- operations --------------------------------------------------------------------
+
+bool CConfigDlg::SwitchPage(int page) {
+  if (page_ == page) return false;
+  page_ = page;
+  ShowCurrentPageAgain();
+  return true;
+}
+
+void CConfigDlg::ShowCurrentPageAgain() {
+  ShowPage(page_, controls_, PageHooks{*performance_, *lighting_, *macro_}, *this);
+}
+
+void CConfigDlg::ShowBlankPage() {
+  page_ = kBlankPage;
+  ShowCurrentPageAgain();
+}
+
+void CConfigDlg::SelectFirstMacro() { macro_->SelectFirstMacro(); }
+
+void CConfigDlg::CheckProfileTabs() {
+  const int current = store_.working().CurrentProfileIndex();
+  for (int i = 0; i < settings::MouseSettings::kProfiles; ++i)
+    controls_.Check(Ctl::kProfileTab1 + i, i == current);
+}
+
+void CConfigDlg::RefreshPages() {
+  const settings::MouseSettings& s = store_.working();
+  // Polling rate and DPI stage, then the profile tabs, the lighting page,
+  // the counters, the rest of the performance page, the assignments.
+  performance_->Refresh(page_ == kPerformancePage);
+  CheckProfileTabs();
+  lighting_->Refresh();
+  SetFigureTexts(std::to_string(s.LeftCount), std::to_string(s.RightCount));
+  InvalidateRect(&kCountersArea);
+  buttons_->ShowAssignmentCaptions();
+}
+
+void CConfigDlg::EndMainWindow() { EndDialog(0); }
+
+void CConfigDlg::Minimise() { SendMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0); }
+
+void CConfigDlg::ShowHelp() {
+  if (HWND help = ::FindWindow(kHelpWindowTitle)) {
+    if (CWnd* w = CWnd::FromHandle(help)) {
+      if (w->IsIconic()) w->ShowWindow(SW_RESTORE);
+      w->SetForegroundWindow();
+      w->SetActiveWindow();
+    }
+    return;
+  }
+  const std::string file = platform::os::ProgramFile(kHelpFileName);
+  if (platform::os::FileExists(file)) platform::os::OpenDocument(file);
+}
+
+void CConfigDlg::ShowTotalDelay(const macros::MacroBlock& block) {
+  figure1_ = std::to_string(block.TotalDelayMs());
+  InvalidateRect(&kTotalDelayArea);
+}
+
+void CConfigDlg::SetFigureTexts(std::string first, std::string second) {
+  figure1_ = std::move(first);
+  figure2_ = std::move(second);
+}
+
+void CConfigDlg::OpenPopupMenu(std::unique_ptr<CWnd> menu, int target) {
+  ClosePopupMenu();
+  popupMenu_ = std::move(menu);
+  popupTarget_ = target;
+}
+
+void CConfigDlg::ClosePopupMenu() {
+  if (popupMenu_) {
+    popupMenu_->DestroyWindow();
+    popupMenu_.reset();
+  }
+}
+
+void CConfigDlg::OpenMacroNameList(std::unique_ptr<CWnd> list) {
+  CloseMacroNameList();
+  macroNameList_ = std::move(list);
+}
+
+void CConfigDlg::CloseMacroNameList() {
+  if (macroNameList_) {
+    macroNameList_->DestroyWindow();
+    macroNameList_.reset();
+  }
+}
+
+// ---- handlers ----------------------------------------------------------------------
+
+bool CConfigDlg::PreTranslateMessage(MSG* msg) {
+  // Neither Enter nor Escape may close the window.
+  if (msg->message == WM_KEYDOWN && (msg->wParam == VK_ESCAPE || msg->wParam == VK_RETURN)) return true;
+  return CDialog::PreTranslateMessage(msg);
+}
+
+LRESULT CConfigDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (auto result = external::HandleServiceMessage(message, std::int64_t(wParam), lParam, link_, *this))
+    return *result;
+  switch (message) {
+    case kColourPicked:
+      OnColourPicked(wParam);
+      return 0;
+    case controls::kSliderValueSet:
+      OnSliderReport(wParam, lParam, false);
+      return 0;
+    case controls::kSliderValueDragging:
+      OnSliderReport(wParam, lParam, true);
+      return 0;
+    case kHookKey:
+      return macro_->OnHookKey(wParam, lParam);
+    case controls::kNumberFieldKeyUp:
+      macro_->OnLoopCountKey(wParam);
+      return 0;
+    default:
+      if (IsMacroListMessage(message)) {
+        macro_->OnListMessage(message, wParam, lParam);
+        return 0;
+      }
+      return CDialog::WindowProc(message, wParam, lParam);
+  }
+}
+
+LRESULT CConfigDlg::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == kPopupItemChosen) {
+    ClosePopupMenu();
+    switch (page_) {
+      case kButtonsPage: buttons_->OnMenuChoice(wParam, lParam); break;
+      case kMacroPage: macro_->OnMenuChoice(wParam, lParam); break;
+      case kLightingPage: lighting_->OnMenuChoice(wParam, lParam); break;
+      default: break;
+    }
+    popupTarget_ = -1;
+  } else if (message == kMacroNameChosen) {
+    CloseMacroNameList();
+    if (std::int64_t(wParam) >= 0) macro_->SelectMacro(int(std::int64_t(wParam)));
+  }
+  return CDialog::DefWindowProc(message, wParam, lParam);
+}
+
+void CConfigDlg::OnColourPicked(WPARAM colour) {
+  store_.working().LedColor = std::int32_t(std::uint32_t(colour));
+  store_.SaveSettings();
+  link_.LightingChanged();
+}
+
+void CConfigDlg::OnSliderReport(WPARAM wParam, LPARAM lParam, bool dragging) {
+  const controls::SliderReport report = controls::UnpackSliderReport(wParam, lParam);
+  // The slider's page, by its identifier in the layout tables.
+  for (const PageLayout& layout : PageLayouts())
+    for (const ControlSpec& spec : layout.controls) {
+      if (spec.kind != Kind::kSlider || UINT(spec.id) != report.sliderId) continue;
+      if (layout.page == kPerformancePage) performance_->OnSlider(report, dragging);
+      if (layout.page == kLightingPage) lighting_->OnSlider(report, dragging);
+      return;
+    }
+}
+
+bool CConfigDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
+  ClosePopupMenu();
+  CloseMacroNameList();
+  if (lParam == 0) {
+    // What a close request from the desktop produces.
+    EndMainWindow();
+  } else if (const CommandRow* row = FindCommand(controls_, HandleFromLParam(lParam))) {
+    if (row->action(*this) == AfterCommand::kReturnZero) return true;
+  }
+  return CDialog::OnCommand(wParam, lParam);
+}
+
+void CConfigDlg::OnTimer(UINT_PTR id) {
+  if (id == kStartTimerId) {
+    KillTimer(kStartTimerId);
+    if (CWnd* field = controls_.Window(Ctl::kLoopCountField)) {
+      field->SetWindowText("0");
+      field->EnableWindow(false);
+    }
+  }
+  CDialog::OnTimer(id);
+}
+
+void CConfigDlg::OnLButtonDown(UINT flags, platform::Point point) {
+  platform::Point screen = point;
+  ClientToScreen(&screen);
+  PostMessage(WM_NCLBUTTONDOWN, WPARAM(HTCAPTION), PointToLParam(screen));
+  popupTarget_ = -1;
+  ClosePopupMenu();
+  CloseMacroNameList();
+  CDialog::OnLButtonDown(flags, point);
+}
+
+bool CConfigDlg::OnEraseBkgnd(platform::Canvas&) { return true; }
+
+void CConfigDlg::OnPaint(platform::Canvas& canvas) {
+  if (IsIconic()) return;
+  const platform::Rect client = GetClientRect();
+  const platform::Bitmap& picture = controls_.PageImage(page_);
+  if (!picture.IsEmpty()) canvas.DrawImage(picture, client);
+  if (page_ == kMacroPage) {
+    platform::Font font;
+    font.faceName = CaptionFaceName();
+    font.height = kFigureFontHeight;
+    font.weight = 400;
+    canvas.DrawText(font, figure1_, kFirstFigureAt.x, kFirstFigureAt.y, kFigureColor);
+    canvas.DrawText(font, figure2_, kSecondFigureAt.x, kSecondFigureAt.y, kFigureColor);
+  }
+}
+
+}  // namespace app

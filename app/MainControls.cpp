@@ -1,0 +1,164 @@
+#include "app/MainControls.h"
+
+#include "controls/BitmapBtn.h"
+#include "controls/ClrEdit.h"
+#include "controls/PngHSliderBar.h"
+#include "controls/StaticTrans.h"
+#include "platform/stdctl/ListBox.h"
+#include "skin/SkinFile.h"
+#include "skin/SkinPaths.h"
+
+namespace app {
+namespace {
+
+constexpr DWORD kChildVisible = WS_CHILD | WS_VISIBLE;
+constexpr UINT kLabelId = 0xFFFF;
+
+DWORD LabelStyle(unsigned flags) {
+  DWORD align = (flags & kAlignLeft) ? SS_LEFT : (flags & kAlignRight) ? SS_RIGHT : SS_CENTER;
+  return kChildVisible | SS_CENTERIMAGE | align;
+}
+
+// Index of the layout a page's controls are in.
+int LayoutIndex(int page) {
+  const auto layouts = PageLayouts();
+  for (std::size_t i = 0; i < layouts.size(); ++i)
+    if (layouts[i].page == page) return int(i);
+  return -1;
+}
+
+}  // namespace
+
+MainControls::MainControls() = default;
+MainControls::~MainControls() = default;
+
+platform::Size MainControls::Build(CWnd& parent) {
+  const auto layouts = PageLayouts();
+  for (std::size_t i = 0; i < layouts.size(); ++i) {
+    const PageLayout& layout = layouts[i];
+    const SkinFile skin = SkinFile::Named(layout.skinFile);
+    pictures_[i].main = skin.LoadScreenImage("Main");
+    pictures_[i].hover = skin.LoadScreenImage(layout.hoverImage);
+    for (const ControlSpec& spec : layout.controls) CreateControl(parent, spec, skin, pictures_[i]);
+  }
+  return pictures_[0].main.GetSize();
+}
+
+void MainControls::CreateControl(CWnd& parent, const ControlSpec& spec, const SkinFile& skin,
+                                 const PagePictures& pictures) {
+  const platform::Rect& r = spec.rect;
+  const std::string caption =
+      spec.text ? std::string(spec.text) : spec.captionKey != kNoCaption ? skin.Caption(spec.captionKey) : "";
+  std::unique_ptr<CWnd> window;
+  switch (spec.kind) {
+    case Kind::kButton: {
+      auto button = std::make_unique<CBitmapBtn>();
+      button->Create(&parent, r, 0);
+      if (spec.images != Images::kNone) {
+        const platform::Bitmap& hover = spec.images == Images::kHover ? pictures.hover : pictures.main;
+        button->SetStateImages(r.left, r.top, r.Width(), r.Height(), &pictures.main, &hover, &hover,
+                               &pictures.main);
+      }
+      if (spec.fontHeight) button->SetFontHeight(spec.fontHeight);
+      if (spec.flags & kToggle) button->SetToggleMode(true);
+      if (spec.flags & kWrappedCaption) button->SetWrappedCaptionBox(0, 15, r.Width(), r.Height() - 15);
+      if (!(spec.flags & kCaptionUnset) && !caption.empty()) button->SetCaption(caption, spec.captionX, 0);
+      if (spec.flags & kDisabled) button->EnableWindow(false);
+      window = std::move(button);
+      break;
+    }
+    case Kind::kLabel: {
+      auto label = std::make_unique<CStaticTrans>();
+      label->Create(caption, LabelStyle(spec.flags), r, &parent, kLabelId);
+      window = std::move(label);
+      break;
+    }
+    case Kind::kSlider: {
+      auto slider = std::make_unique<CPngHSliderBar>();
+      slider->Create(SkinsPath(spec.text), "", r, &parent, UINT(spec.id));
+      slider->SetTrackImage(r.left, r.top, r.Width(), r.Height(), pictures.main);
+      slider->SetRange(1, spec.value);
+      window = std::move(slider);
+      break;
+    }
+    case Kind::kColourPicker: {
+      // Stands where the colour picker goes; it draws nothing of its own yet.
+      window = std::make_unique<CWnd>();
+      window->Create(&parent, r, kChildVisible, "", UINT(spec.id));
+      break;
+    }
+    case Kind::kMacroList: {
+      auto list = std::make_unique<CListBox>();
+      list->Create(kChildVisible | WS_VSCROLL | LBS_NOTIFY | LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS, r,
+                   &parent, UINT(spec.id));
+      list->SetWindowText(skin.MacroDisplayCaption());
+      window = std::move(list);
+      break;
+    }
+    case Kind::kNumberField: {
+      auto field = std::make_unique<CClrEdit>();
+      field->Create(kChildVisible | ES_NUMBER, r, &parent, UINT(spec.id));
+      field->LimitText(spec.value);
+      field->SetTextColor(platform::MakeColorRef(255, 255, 255));
+      field->SetBackColor(platform::MakeColorRef(0, 0, 0));
+      if (spec.text && *spec.text) field->SetWindowText(spec.text);
+      window = std::move(field);
+      break;
+    }
+  }
+  windows_[std::size_t(spec.ctl)] = std::move(window);
+}
+
+void MainControls::Clear() {
+  for (auto& w : windows_) w.reset();
+  for (auto& p : pictures_) p = {};
+}
+
+HWND MainControls::Handle(Ctl c) const {
+  CWnd* w = Window(c);
+  return w ? w->m_hWnd : nullptr;
+}
+
+CBitmapBtn* MainControls::Button(Ctl c) const { return dynamic_cast<CBitmapBtn*>(Window(c)); }
+CStaticTrans* MainControls::Label(Ctl c) const { return dynamic_cast<CStaticTrans*>(Window(c)); }
+CPngHSliderBar* MainControls::Slider(Ctl c) const { return dynamic_cast<CPngHSliderBar*>(Window(c)); }
+CClrEdit* MainControls::Field(Ctl c) const { return dynamic_cast<CClrEdit*>(Window(c)); }
+CListBox* MainControls::MacroList() const { return dynamic_cast<CListBox*>(Window(Ctl::kMacroList)); }
+
+Ctl MainControls::Find(HWND h) const {
+  if (!h) return Ctl::kCount;
+  for (std::size_t i = 0; i < kControlCount; ++i)
+    if (windows_[i] && windows_[i]->m_hWnd == h) return Ctl(i);
+  return Ctl::kCount;
+}
+
+void MainControls::Show(Ctl c, bool show) const {
+  if (CWnd* w = Window(c); w && w->IsWindow()) w->ShowWindow(show ? SW_SHOW : SW_HIDE);
+}
+
+void MainControls::Enable(Ctl c, bool enable) const {
+  if (CWnd* w = Window(c); w && w->IsWindow()) w->EnableWindow(enable);
+}
+
+void MainControls::Check(Ctl c, bool checked) const {
+  if (CBitmapBtn* b = Button(c)) b->SetCheck(checked ? 1 : 0);
+}
+
+bool MainControls::IsChecked(Ctl c) const {
+  CBitmapBtn* b = Button(c);
+  return b && b->GetCheck() != 0;
+}
+
+Page MainControls::PageOf(Ctl c) {
+  for (const PageLayout& layout : PageLayouts())
+    for (const ControlSpec& spec : layout.controls)
+      if (spec.ctl == c) return layout.page;
+  return kHomePage;
+}
+
+const platform::Bitmap& MainControls::PageImage(int page) const {
+  const int i = LayoutIndex(page);
+  return i < 0 ? none_ : pictures_[std::size_t(i)].main;
+}
+
+}  // namespace app

@@ -1,0 +1,21 @@
+#pragma once
+// What the main window asks of the buttons page: the assignment menu for a
+// button slot, the choice made in it, and the assignment captions. The
+// hooks here do nothing; the buttons page work overrides them.
+
+#include "platform/ui/Messages.h"
+
+namespace app {
+
+class ButtonsPageActions {
+ public:
+  virtual ~ButtonsPageActions() = default;
+  // slot 0 to 5.
+  virtual void OpenAssignmentMenu(int /*slot*/) {}
+  // An item of the assignment menu was chosen (the menu is closed already).
+  virtual void OnMenuChoice(WPARAM /*wParam*/, LPARAM /*lParam*/) {}
+  // Rebuilds the six assignment captions from the current profile.
+  virtual void ShowAssignmentCaptions() {}
+};
+
+}  // namespace app

@@ -1,0 +1,128 @@
+#pragma once
+// DeviceLink: the program's side of the device service. The service is a
+// separate process reached by its window title "BrontelMouseHid"; every
+// message is posted anew (no answer awaited) and skipped silently when the
+// service is not running. The link also reads what the service sends back
+// (HandleServiceMessage) and turns it into actions of its host, the main
+// window.
+//
+// Sections: message numbers - DeviceLink (outgoing) - incoming messages.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "settings/DeviceNotifier.h"
+#include "settings/SettingsStore.h"
+
+namespace external {
+
+// ---- message numbers ---------------------------------------------------------
+
+// Posted to the service after the program wrote what the message announces.
+enum ServiceMessage : std::uint32_t {
+  kLightingChanged = 0x4CB,         // 0, 0
+  kAngleOrLiftChanged = 0x4CD,      // 0, 0
+  kPollingRateChanged = 0x4FD,      // 0, polling code
+  kReloadAll = 0x4FF,               // 0, 0 (ApplySettings)
+  kWheelScrollLinesChanged = 0x50F, // 0, 0
+  kDoubleClickSpeedChanged = 0x510, // 0, 0
+  kDpiOrAcceleration = 0x511,       // 0, 0: stage chosen; 255, 255: acceleration
+  kProfileChanged = 0x512,          // 0, 0
+  kAssignmentChanged = 0x513,       // current profile, button slot
+  kMacroChanged = 0x514,            // macro list slot, 1 if deleted else 0
+  kDpiLevelMoved = 0x516,           // current DPI stage, 0
+};
+
+// Sent by the service to the main window.
+enum DeviceEvent : std::uint32_t {
+  kDpiStagesChanged = 0x4C8,   // re-read the four DPI stages
+  kMouseUnplugged = 0x500,
+  kServiceNotice = 0x502,      // ignored
+  kDeviceSideChange = 0x505,   // wParam 8 DPI stage, 9 profile, 10 lighting mode
+  kShowBlankPage = 0x50E,
+  kServiceRequest = 0x40A,     // lParam 11, 12, 18, 20, 22
+};
+
+// The kinds of a device-side change (0x505 wParam).
+enum DeviceChange : std::int64_t {
+  kChangeDpiStage = 8,
+  kChangeProfile = 9,
+  kChangeLedMode = 10,
+};
+
+// The requests of 0x40A (lParam).
+enum ServiceRequest : std::int64_t {
+  kRequestProfileDefaults = 11,
+  kRequestApplySettings = 12,
+  kRequestNothing1 = 18,
+  kRequestNothing2 = 20,
+  kRequestHelp = 22,
+};
+
+inline constexpr char kServiceTitle[] = "BrontelMouseHid";
+
+// ---- DeviceLink ---------------------------------------------------------------
+
+class DeviceLink : public settings::DeviceNotifier {
+ public:
+  // `title`: where the service listens; tests may point it elsewhere.
+  explicit DeviceLink(std::string title = kServiceTitle) : title_(std::move(title)) {}
+
+  // Posts one message; false when the service is absent (nothing happens).
+  void Post(std::uint32_t message, std::int64_t wParam, std::int64_t lParam) override;
+  bool TryPost(std::uint32_t message, std::int64_t wParam, std::int64_t lParam);
+
+  void LightingChanged() { Post(kLightingChanged, 0, 0); }
+  void AngleOrLiftChanged() { Post(kAngleOrLiftChanged, 0, 0); }
+  // Also sets the unplug-expected flag: the mouse reconnects after a change
+  // of its report interval, and that unplug is no surprise.
+  void PollingRateChanged(int code);
+  void ReloadAll() { Post(kReloadAll, 0, 0); }
+  void WheelScrollLinesChanged() { Post(kWheelScrollLinesChanged, 0, 0); }
+  void DoubleClickSpeedChanged() { Post(kDoubleClickSpeedChanged, 0, 0); }
+  void DpiStageChosen() { Post(kDpiOrAcceleration, 0, 0); }
+  void AccelerationChanged() { Post(kDpiOrAcceleration, 255, 255); }
+  void ProfileChanged() { Post(kProfileChanged, 0, 0); }
+  void AssignmentChanged(int profile, int slot) { Post(kAssignmentChanged, profile, slot); }
+  void MacroChanged(int listSlot, bool deleted) { Post(kMacroChanged, listSlot, deleted ? 1 : 0); }
+  void DpiLevelMoved(int stage) { Post(kDpiLevelMoved, stage, 0); }
+
+  bool UnplugExpected() const { return unplugExpected_; }
+  void SetUnplugExpected(bool on) { unplugExpected_ = on; }
+
+ private:
+  std::string title_;
+  bool unplugExpected_ = false;
+};
+
+// ---- incoming messages ------------------------------------------------------------
+
+// What the main window does for the service's messages.
+class DeviceServiceHost {
+ public:
+  virtual ~DeviceServiceHost() = default;
+  virtual settings::SettingsStore& Store() = 0;
+  // Shows the current page again, as after a page switch.
+  virtual void ShowCurrentPageAgain() = 0;
+  virtual void RefreshPages() = 0;
+  // The macro library's first macro becomes the current one again.
+  virtual void SelectFirstMacro() = 0;
+  virtual void ShowBlankPage() = 0;
+  virtual void RedrawWindow() = 0;
+  virtual void ShowHelp() = 0;
+};
+
+// Acts on one message of the service. None when `message` is not one of
+// the service's (the caller goes on with its own handling); otherwise the
+// message's result. Values the service sends are checked before use: a
+// profile, DPI stage or lighting mode outside its range changes nothing.
+std::optional<std::int64_t> HandleServiceMessage(std::uint32_t message, std::int64_t wParam,
+                                                 std::int64_t lParam, DeviceLink& link,
+                                                 DeviceServiceHost& host);
+
+// The lighting mode a 0x505 lighting report names: bit 2, 4, 8, 16 or 32 of
+// lParam gives mode 2 to 6; anything else mode 1.
+int LedModeFromReport(std::int64_t lParam);
+
+}  // namespace external
