@@ -140,6 +140,11 @@ MacroOutcome MacroModel::RenameMacro(const std::string& newName) {
     const std::string newPath = library_.MacroFilePath(newName);
     // The same name, or one the file system takes for the same file.
     const bool sameFile = newName == oldName || SameFile(oldPath, newPath);
+    // Another macro's file is never overwritten by a rename.
+    if (!sameFile && platform::os::FileExists(newPath)) {
+        outcome.refused = true;
+        return outcome;
+    }
     if (!WriteTo(newPath)) return outcome;  // the old macro stays as it was
     outcome.saved = true;
     library_.RemoveMacroName(oldName);

@@ -37,7 +37,8 @@ struct MacroOutcome {
     // The fixed-delay field now shows fixedDelayText().
     bool fixedDelayChanged = false;
     // The name was refused (empty, "." or "..", a path separator, a control
-    // character, blanks at either end); nothing changed.
+    // character, blanks at either end; for a rename also the name of another
+    // existing macro file); nothing changed.
     bool refused = false;
 };
 
@@ -66,8 +67,9 @@ public:
     // file does not exist yet. Nothing at 20 macros.
     MacroOutcome NewMacro(const std::string& baseName);
     // The rename dialog ended with OK and `newName`. An empty name does
-    // nothing; an unusable one is refused. Renaming to a name that designates
-    // the same file keeps that file; a failed write keeps the old macro.
+    // nothing; an unusable one is refused, and so is one whose file exists
+    // and is not the current macro's. Renaming to a name that designates the
+    // same file keeps that file; a failed write keeps the old macro.
     MacroOutcome RenameMacro(const std::string& newName);
     // Deletion after the user confirmed it.
     MacroOutcome DeleteMacro();

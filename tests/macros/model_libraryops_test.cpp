@@ -200,12 +200,34 @@ TEST_F(LibraryOpsTest, RenameRefusesUnusableNamesAndFailedWrites) {
     }
     EXPECT_FALSE(Exists(dir / "up.macro"));
 
-    // The new file cannot be written (a folder stands in its place).
-    std::filesystem::create_directory(FileOf("Blocked"));
-    EXPECT_FALSE(model.RenameMacro("Blocked").saved);
-    EXPECT_EQ(model.currentName(), "Keep");
     EXPECT_EQ(macrotest::ReadFile(FileOf("Keep")), before);
-    EXPECT_EQ(model.library().names(), std::vector<std::string>{"Keep"});
+}
+
+TEST_F(LibraryOpsTest, RenameNeverOverwritesAnotherMacro) {
+    PutMacro("Keep", 0, kThree);
+    PutMacro("Other", 1, {MacroEntry::Delay(1)});
+    model.ShowFirstMacro();
+    const std::string keep = macrotest::ReadFile(FileOf("Keep"));
+    const std::string other = macrotest::ReadFile(FileOf("Other"));
+
+    EXPECT_TRUE(model.RenameMacro("Other").refused);
+    // A file that is there but not listed is kept as well.
+    macrotest::WriteFile(FileOf("Stray"), "stray");
+    EXPECT_TRUE(model.RenameMacro("Stray").refused);
+    EXPECT_EQ(macrotest::ReadFile(FileOf("Stray")), "stray");
+
+    std::filesystem::create_directory(FileOf("Folder"));
+    EXPECT_TRUE(model.RenameMacro("Folder").refused);
+
+    // The new file cannot be written (its name is too long for the file
+    // system): the old macro stays.
+    const MacroOutcome failed = model.RenameMacro(std::string(300, 'x'));
+    EXPECT_FALSE(failed.saved || failed.macroChanged);
+
+    EXPECT_EQ(model.currentName(), "Keep");
+    EXPECT_EQ(macrotest::ReadFile(FileOf("Keep")), keep);
+    EXPECT_EQ(macrotest::ReadFile(FileOf("Other")), other);
+    EXPECT_EQ(model.library().names(), (std::vector<std::string>{"Keep", "Other"}));
 }
 
 TEST_F(LibraryOpsTest, ExportWritesOnlyTheChosenFile) {
