@@ -92,7 +92,8 @@ public:
     MacroOutcome StartInsertRecording();
     MacroOutcome StopRecording();
     // Message 0x8D2; returns the handler's result (1 taken, 0 ignored). When
-    // it is 1 the list and the entry counter are to be updated.
+    // it is 1 the list and the entry counter are to be updated, and the
+    // fixed-delay field may have become "10" (fixedDelayText()).
     int OnHookKey(std::int64_t vk, std::int64_t flags, std::uint64_t tick);
     // The editing menu is offered on right clicks only while not recording.
     bool CanOpenEditingMenu() const { return !recording(); }
