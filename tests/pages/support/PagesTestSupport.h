@@ -1,0 +1,100 @@
+#pragma once
+// Helpers shared by the page model tests: a record with factory values, a
+// notifier that records what was posted, and a temporary folder.
+
+#include "pages/model/PageChange.h"
+#include "settings/DeviceNotifier.h"
+#include "settings/MouseSettings.h"
+#include "settings/SettingsRules.h"
+
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace pagestest {
+
+// Factory values everywhere, profile 0 current.
+inline std::unique_ptr<settings::MouseSettings> FactoryRecord() {
+    auto record = std::make_unique<settings::MouseSettings>();
+    for (int i = 0; i < settings::MouseSettings::kProfiles; ++i)
+        settings::SetProfileDefaults(*record, i);
+    record->Profile = 0;
+    return record;
+}
+
+struct Posted {
+    std::uint32_t message;
+    std::int64_t wParam;
+    std::int64_t lParam;
+    bool operator==(const Posted&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Posted& p) {
+    return out << std::hex << "0x" << p.message << std::dec << "(" << p.wParam << ", "
+               << p.lParam << ")";
+}
+
+// Readable failures for the change a handler returns.
+inline std::ostream& operator<<(std::ostream& out, const pages::DeviceMessage& m) {
+    return out << Posted{m.message, m.wParam, m.lParam};
+}
+
+}  // namespace pagestest
+
+namespace pages {
+inline void PrintTo(const PageChange& change, std::ostream* out) {
+    static const char* const kSaves[] = {"no save", "save settings", "save polling rate"};
+    *out << kSaves[int(change.save)] << ", ";
+    if (change.post) pagestest::operator<<(*out, *change.post);
+    else *out << "no message";
+    if (change.unplugExpected) *out << ", unplug expected";
+}
+}  // namespace pages
+
+namespace pagestest {
+
+class RecordingNotifier : public settings::DeviceNotifier {
+public:
+    void Post(std::uint32_t message, std::int64_t wParam, std::int64_t lParam) override {
+        posted.push_back({message, wParam, lParam});
+    }
+    std::vector<Posted> posted;
+};
+
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "brontel-pages-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+        path_ = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+inline std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace pagestest
