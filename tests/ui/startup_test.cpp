@@ -1,0 +1,103 @@
+// Start-up and end of the program: settings file, folders, single instance,
+// missing skin, the one-shot timer, closing.
+
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/os/InstanceLock.h"
+#include "platform/stdctl/Edit.h"
+#include "tests/ui/support/ProgramHarness.h"
+
+namespace {
+
+using uitest::ProgramHarness;
+using ::testing::HasSubstr;
+
+mode_t ModeOf(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
+}
+
+TEST(StartUp, WithoutSettingsFileCreatesFoldersAndWritesEveryKey) {
+  ProgramHarness p;
+  std::string written;
+  p.Run([&] {
+    ASSERT_NE(p.Main(), nullptr);
+    written = ProgramHarness::ReadFile(p.SettingsFile());
+  });
+  EXPECT_EQ(ModeOf(p.DataFolder()), 0700u);
+  EXPECT_EQ(ModeOf(p.DataFolder() + "Macro"), 0700u);
+  for (const char* key : {"[Setting]", "Profile=0", "TrayEnabled=-1", "MouseButtons=-1", "PollingRate=-1",
+                          "LeftCount=0", "DPI_INFO4=", "LED_MODE_INFO6=", "LedMode=", "[GROUP]",
+                          "[GROUP4]", "ButtonAssigned8="})
+    EXPECT_NE(written.find(key), std::string::npos) << key;
+}
+
+TEST(StartUp, ExistingSettingsAreReadAndClosingWritesNothing) {
+  ProgramHarness p;
+  ProgramHarness::WriteFile(p.SettingsFile(), "[Setting]\nProfile=3\nPollingRate=4\nLeftCount=17\n");
+  std::string afterStart;
+  bool tab4Checked = false;
+  p.Run([&] {
+    afterStart = ProgramHarness::ReadFile(p.SettingsFile());
+    tab4Checked = p.Dialog()->Controls().IsChecked(app::Ctl::kProfileTab4);
+  });
+  EXPECT_THAT(afterStart, HasSubstr("Profile=3"));
+  EXPECT_THAT(afterStart, HasSubstr("PollingRate=4"));
+  EXPECT_THAT(afterStart, HasSubstr("LeftCount=17"));
+  EXPECT_TRUE(tab4Checked);
+  EXPECT_EQ(ProgramHarness::ReadFile(p.SettingsFile()), afterStart);
+}
+
+TEST(StartUp, SecondStartEndsSilently) {
+  ProgramHarness p;
+  auto running = platform::os::InstanceLock::Acquire("Brontel gaming mouse_Mutex");
+  ASSERT_EQ(running.state(), platform::os::InstanceLock::State::Acquired);
+  EXPECT_EQ(p.App().Execute(), 0);
+  EXPECT_TRUE(p.App().WasSecondStart());
+  EXPECT_TRUE(p.H().VisibleTopLevels().empty());
+  EXPECT_FALSE(std::filesystem::exists(p.SettingsFile()));
+}
+
+TEST(StartUp, WindowTakesTheHomePictureSizeAndIsReachableByTitle) {
+  ProgramHarness p;
+  p.Run([&] {
+    platform::Rect r;
+    CWnd::FromHandle(p.Main())->GetWindowRect(&r);
+    EXPECT_EQ(r, (platform::Rect{0, 0, 900, 660}));
+    EXPECT_TRUE(std::filesystem::exists(p.Root() + "runtime/brontel/Brontel gaming mouse.sock"));
+  });
+}
+
+TEST(StartUp, MissingSkinFolderGivesAZeroSizeWindow) {
+  ProgramHarness p({.copySkins = false, .bindService = true});
+  bool ran = false;
+  p.Run([&] {
+    ran = true;
+    ASSERT_NE(p.Main(), nullptr);
+    EXPECT_EQ(CWnd::FromHandle(p.Main())->GetWindowRect().GetSize(), (platform::Size{0, 0}));
+    p.H().Click({450, 300});
+    p.H().Pump();
+  });
+  EXPECT_TRUE(ran);
+}
+
+TEST(StartUp, FirstTimerTickDisablesTheLoopCountField) {
+  ProgramHarness p;
+  p.Run([&] {
+    p.H().RunFor(5);
+    auto* field = dynamic_cast<CEdit*>(p.Dialog()->Controls().Window(app::Ctl::kLoopCountField));
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->GetWindowText(), "0");
+    EXPECT_FALSE(field->IsWindowEnabled());
+    field->SetWindowText("5");
+    p.H().RunFor(20);  // the timer fired once only
+    EXPECT_EQ(field->GetWindowText(), "5");
+  });
+}
+
+}  // namespace

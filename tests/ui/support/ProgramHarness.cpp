@@ -1,0 +1,108 @@
+#include "tests/ui/support/ProgramHarness.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "platform/os/Folders.h"
+
+namespace fs = std::filesystem;
+
+namespace uitest {
+
+ProgramHarness::ProgramHarness(Options options) {
+  std::string pattern = (fs::temp_directory_path() / "brontel-ui-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+  root_ = pattern + "/";
+  fs::create_directories(ProgramFolder());
+  fs::create_directories(ConfigFolder());
+  const std::string runtime = root_ + "runtime";
+  ::mkdir(runtime.c_str(), 0700);
+  if (options.copySkins) {
+    const std::string built = BRONTEL_PROGRAM_DIR;
+    fs::copy(built + "skins", ProgramFolder() + "skins", fs::copy_options::recursive);
+    fs::copy_file(built + "Strings.xml", ProgramFolder() + "Strings.xml");
+  }
+  SetEnv("XDG_CONFIG_HOME", ConfigFolder());
+  SetEnv("XDG_RUNTIME_DIR", runtime);
+  platform::os::SetProgramFolder(ProgramFolder());
+  if (options.bindService) service_ = platform::os::Endpoint::Bind("BrontelMouseHid");
+  app_.SetWindowSetUp([this](app::CConfigDlg& dlg) {
+    dialog_ = &dlg;
+    if (setUp_) setUp_(dlg);
+  });
+}
+
+ProgramHarness::~ProgramHarness() {
+  service_.reset();
+  platform::os::SetProgramFolder("");
+  for (auto it = env_.rbegin(); it != env_.rend(); ++it) {
+    if (it->old)
+      ::setenv(it->name.c_str(), it->old->c_str(), 1);
+    else
+      ::unsetenv(it->name.c_str());
+  }
+  std::error_code ignored;
+  fs::remove_all(root_, ignored);
+}
+
+void ProgramHarness::SetEnv(const std::string& name, const std::string& value) {
+  const char* old = std::getenv(name.c_str());
+  env_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
+  ::setenv(name.c_str(), value.c_str(), 1);
+}
+
+int ProgramHarness::Run(std::function<void()> session) {
+  headless_.Then([this, session] {
+    headless_.Pump();
+    session();
+    if (HWND main = Main()) headless_.RequestClose(main);
+  });
+  const int code = app_.Execute();
+  dialog_ = nullptr;
+  return code;
+}
+
+HWND ProgramHarness::Main() const { return ::FindWindow(app::CConfigDlg::kWindowTitle); }
+
+HWND ProgramHarness::At(const platform::Rect& r) const {
+  return ::WindowFromPoint({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+}
+
+void ProgramHarness::ClickCentre(const platform::Rect& r) {
+  headless_.Click({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+  headless_.Pump();
+}
+
+void ProgramHarness::FromService(std::uint32_t message, std::int64_t wParam, std::int64_t lParam) {
+  EXPECT_TRUE(platform::os::PostToTitle(app::CConfigDlg::kWindowTitle, message, wParam, lParam));
+  headless_.Pump();
+}
+
+std::vector<platform::os::EndpointMessage> ProgramHarness::ServiceReceived() {
+  std::vector<platform::os::EndpointMessage> out;
+  if (!service_) return out;
+  while (auto m = service_->ReceiveOne()) out.push_back(*m);
+  return out;
+}
+
+std::string ProgramHarness::ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void ProgramHarness::WriteFile(const std::string& path, const std::string& text) {
+  fs::create_directories(fs::path(path).parent_path());
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+}  // namespace uitest
