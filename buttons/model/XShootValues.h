@@ -51,9 +51,10 @@ public:
     // be focused (keyboard source).
     bool ChooseSource(long long lParam);
 
-    // The trigger field's text changed: with a keyboard source the first
-    // character's key (US layout) becomes the trigger, its usage or 0 when
-    // the key is not in the usage table.
+    // The user typed into the trigger field: with a keyboard source the
+    // first character's key (US layout) becomes the trigger, its usage or 0
+    // when the key is not in the usage table. Not for the text the dialog
+    // sets itself: a keypad key shows its digit, which types the main-row key.
     void TriggerTextChanged(std::string_view text);
 
     // A number field's text changed; the text it must take instead, if any.
