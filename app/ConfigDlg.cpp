@@ -322,7 +322,12 @@ void CConfigDlg::OnPaint(platform::Canvas& canvas) {
   if (IsIconic()) return;
   const platform::Rect client = GetClientRect();
   const platform::Bitmap& picture = controls_.PageImage(page_);
-  if (!picture.IsEmpty()) canvas.DrawImage(picture, client);
+  // Drawn on a fresh off-screen picture, which starts black: the blank page
+  // (no picture) is black.
+  if (picture.IsEmpty())
+    canvas.FillRect(client, platform::MakeColorRef(0, 0, 0));
+  else
+    canvas.DrawImage(picture, client);
   if (page_ == kMacroPage) {
     platform::Font font;
     font.faceName = CaptionFaceName();
