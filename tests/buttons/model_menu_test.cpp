@@ -27,7 +27,9 @@ std::vector<KeyId> KeysAndIds(const std::vector<AssignmentMenuSubItem>& items) {
     std::vector<KeyId> out;
     for (const auto& item : items) {
         out.push_back({item.key, item.id});
-        if (!item.key.empty()) EXPECT_EQ(item.text, PageText(item.key));
+        if (!item.key.empty()) {
+            EXPECT_EQ(item.text, PageText(item.key));
+        }
     }
     return out;
 }
