@@ -59,11 +59,17 @@ void ProgramHarness::SetEnv(const std::string& name, const std::string& value) {
   ::setenv(name.c_str(), value.c_str(), 1);
 }
 
-int ProgramHarness::Run(std::function<void()> session) {
-  headless_.Then([this, session] {
+int ProgramHarness::Run(std::function<void()> session, bool closeAfter) {
+  waited_ = false;
+  headless_.Backend().SetRealWaitLimit(500);
+  headless_.Backend().SetStuckHandler([this] {
+    waited_ = true;
+    if (HWND main = Main()) headless_.RequestClose(main);
+  });
+  headless_.Then([this, session, closeAfter] {
     headless_.Pump();
     session();
-    if (HWND main = Main()) headless_.RequestClose(main);
+    if (HWND main = Main(); main && closeAfter) headless_.RequestClose(main);
   });
   const int code = app_.Execute();
   dialog_ = nullptr;

@@ -43,7 +43,11 @@ class ProgramHarness {
   // Runs the program; `session` runs inside its modal loop once the window
   // is up, then the window is closed if it is still open. Returns the
   // application's exit code.
-  int Run(std::function<void()> session);
+  int Run(std::function<void()> session, bool closeAfter = true);
+  // Whether the program's loop waited for input after the session (with
+  // closeAfter false: the session did not end the window). The window is
+  // then closed from the desktop.
+  bool WaitedAfterSession() const { return waited_; }
   app::CConfigApp& App() { return app_; }
   app::CConfigDlg* Dialog() const { return dialog_; }
 
@@ -79,6 +83,7 @@ class ProgramHarness {
   std::function<void(app::CConfigDlg&)> setUp_;
   app::CConfigApp app_;
   app::CConfigDlg* dialog_ = nullptr;
+  bool waited_ = false;
 };
 
 }  // namespace uitest

@@ -1,0 +1,295 @@
+// Commands of the main window: which action each control reaches, closing,
+// minimising, keys that must do nothing, popups closed by every command
+// and by dragging, and the private messages routed to the pages.
+
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "app/MainMessages.h"
+#include "tests/ui/support/ProgramHarness.h"
+#include "tests/ui/support/RecordingPages.h"
+
+namespace {
+
+using app::Ctl;
+using platform::Rect;
+using uitest::CallLog;
+using uitest::ProgramHarness;
+
+constexpr Rect kButtonsPageButton{91, 259, 219, 290};
+constexpr Rect kLightingPageButton{706, 259, 834, 290};
+constexpr Rect kPerformancePageButton{91, 378, 219, 409};
+constexpr Rect kMacroPageButton{706, 378, 834, 409};
+
+struct ClickCase {
+  Rect page;     // page button to open first (empty: stay home)
+  Rect control;  // where the user clicks
+  const char* call;
+};
+
+// Visible controls, reached by real clicks.
+const ClickCase kClicks[] = {
+    {{}, {333, 9, 404, 34}, "ImportProfile"},
+    {{}, {418, 9, 489, 34}, "ResetAllProfiles"},
+    {{}, {499, 9, 570, 34}, "ExportProfile"},
+    {kButtonsPageButton, {113, 127, 206, 152}, "SelectProfile 0"},
+    {kButtonsPageButton, {493, 127, 586, 152}, "SelectProfile 4"},
+    {kButtonsPageButton, {292, 247, 477, 268}, "OpenAssignmentMenu 0"},
+    {kButtonsPageButton, {292, 247 + 37 * 5, 477, 268 + 37 * 5}, "OpenAssignmentMenu 5"},
+    {kPerformancePageButton, {324, 164, 429, 228}, "OnDpiStage 0"},
+    {kPerformancePageButton, {646, 167, 753, 228}, "OnDpiStage 3"},
+    {kPerformancePageButton, {324, 487, 430, 531}, "OnPollingRate 0"},
+    {kPerformancePageButton, {647, 487, 753, 531}, "OnPollingRate 3"},
+    {kLightingPageButton, {67, 171, 166, 200}, "OnLights 1"},
+    {kLightingPageButton, {172, 171, 271, 200}, "OnLights 0"},
+    {kLightingPageButton, {329, 211, 452, 231}, "OpenModeMenu"},
+    {kLightingPageButton, {329, 414, 397, 437}, "OnRateSwitch"},
+    {kMacroPageButton, {215, 139, 265, 163}, "NewMacro"},
+    {kMacroPageButton, {267, 139, 317, 163}, "DeleteMacro"},
+    {kMacroPageButton, {319, 139, 388, 163}, "RenameMacro"},
+    {kMacroPageButton, {438, 139, 488, 163}, "ImportMacro"},
+    {kMacroPageButton, {491, 139, 568, 163}, "ExportMacro"},
+    {kMacroPageButton, {128, 505, 227, 529}, "StartRecording"},
+    {kMacroPageButton, {407, 187, 580, 220}, "SetDelayMode 0"},
+    {kMacroPageButton, {407, 225, 580, 246}, "SetDelayMode 1"},
+    {kMacroPageButton, {407, 274, 580, 295}, "SetDelayMode 2"},
+    {kMacroPageButton, {407, 308, 580, 325}, "OnLoopSwitch"},
+    {kMacroPageButton, {412, 416, 568, 437}, "MoveEntryUp"},
+    {kMacroPageButton, {412, 447, 568, 468}, "DeleteEntry"},
+    {kMacroPageButton, {412, 476, 568, 497}, "MoveEntryDown"},
+    {kMacroPageButton, {412, 506, 568, 527}, "OpenEditMenu"},
+    {kMacroPageButton, {426, 382, 545, 402}, "OpenMouseClickMenu"},
+    {kMacroPageButton, {93, 141, 212, 162}, "OpenMacroNameList"},
+};
+
+TEST(Dispatch, ClicksReachTheirActions) {
+  for (const ClickCase& c : kClicks) {
+    SCOPED_TRACE(c.call);
+    ProgramHarness p;
+    CallLog log;
+    p.SetUp([&](app::CConfigDlg& d) { uitest::InstallRecordingPages(d, log); });
+    p.Run([&] {
+      if (!c.page.IsEmpty()) p.ClickCentre(c.page);
+      log.calls.clear();
+      p.ClickCentre(c.control);
+      EXPECT_EQ(log.Last(), c.call);
+    });
+  }
+}
+
+// Zero-size and disabled controls can't be clicked; their commands are sent
+// as the button would send them.
+TEST(Dispatch, CommandsOfControlsWithoutPixelsReachTheirActions) {
+  const std::pair<Ctl, const char*> kCases[] = {
+      {Ctl::kAngleOn, "OnAngleSnapping 1"},     {Ctl::kAngleOff, "OnAngleSnapping 0"},
+      {Ctl::kLiftFirst, "OnLiftOff 0"},         {Ctl::kLiftSecond, "OnLiftOff 1"},
+      {Ctl::kSeparateXY, "OnSeparateXY"},       {Ctl::kAccelSwitch, "OnAccelerationSwitch"},
+      {Ctl::kDblClickUp, "OnDoubleClickSpeed 1"}, {Ctl::kDblClickDown, "OnDoubleClickSpeed -1"},
+      {Ctl::kScrollUp, "OnScrollLines 1"},      {Ctl::kScrollDown, "OnScrollLines -1"},
+      {Ctl::kDirectionBtn, "OpenDirectionMenu"}, {Ctl::kRecordStop, "StopRecording"},
+  };
+  ProgramHarness p;
+  CallLog log;
+  p.SetUp([&](app::CConfigDlg& d) { uitest::InstallRecordingPages(d, log); });
+  p.Run([&] {
+    app::CConfigDlg& d = *p.Dialog();
+    for (const auto& [ctl, call] : kCases) {
+      log.calls.clear();
+      ::SendMessage(p.Main(), WM_COMMAND, MAKEWPARAM(0, BN_CLICKED), HandleToLParam(d.Controls().Handle(ctl)));
+      EXPECT_EQ(log.Last(), call);
+    }
+    // Controls without an action, and a handle that is no control, run nothing.
+    for (Ctl ctl : {Ctl::kSpare, Ctl::kLightSpare1, Ctl::kDblClickValue}) {
+      log.calls.clear();
+      ::SendMessage(p.Main(), WM_COMMAND, 0, HandleToLParam(d.Controls().Handle(ctl)));
+      EXPECT_TRUE(log.calls.empty()) << int(ctl);
+    }
+    ::SendMessage(p.Main(), WM_COMMAND, 0, HandleToLParam(p.Main()));
+    EXPECT_TRUE(::IsWindow(p.Main()));
+  });
+}
+
+TEST(Dispatch, CloseButtonAndCommandWithoutControlEndTheWindow) {
+  for (bool viaButton : {true, false}) {
+    ProgramHarness p;
+    std::string before;
+    p.Run(
+        [&] {
+          before = ProgramHarness::ReadFile(p.SettingsFile());
+          if (viaButton)
+            p.ClickCentre({850, 27, 874, 51});
+          else
+            ::PostMessage(p.Main(), WM_COMMAND, 0, 0);
+        },
+        false);
+    EXPECT_FALSE(p.WaitedAfterSession()) << viaButton;
+    EXPECT_EQ(p.Main(), nullptr);
+    EXPECT_EQ(ProgramHarness::ReadFile(p.SettingsFile()), before);
+  }
+}
+
+TEST(Dispatch, DesktopCloseRequestEndsTheWindow) {
+  ProgramHarness p;
+  p.Run([&] { p.H().RequestClose(p.Main()); }, false);
+  EXPECT_FALSE(p.WaitedAfterSession());
+  EXPECT_EQ(p.Main(), nullptr);
+}
+
+TEST(Dispatch, MinimiseButtonMinimises) {
+  ProgramHarness p;
+  p.Run([&] {
+    p.ClickCentre({814, 27, 838, 51});
+    ASSERT_NE(p.H().Native(p.Main()), nullptr);
+    EXPECT_TRUE(p.H().Native(p.Main())->minimized);
+    EXPECT_TRUE(::IsWindow(p.Main()));
+  });
+}
+
+TEST(Dispatch, EnterAndEscapeDoNothing) {
+  ProgramHarness p;
+  p.Run([&] {
+    p.ClickCentre(kButtonsPageButton);
+    for (UINT vk : {VK_RETURN, VK_ESCAPE}) {
+      p.H().KeyPress(vk);
+      p.H().Pump();
+      ASSERT_NE(p.Main(), nullptr);
+      EXPECT_EQ(p.Dialog()->CurrentPage(), app::kButtonsPage);
+    }
+  });
+}
+
+// A small top-level window standing in for a popup menu or the name list.
+std::unique_ptr<CWnd> OpenPopup() {
+  auto w = std::make_unique<CWnd>();
+  w->CreateEx(0, "", WS_POPUP | WS_VISIBLE, Rect{100, 100, 200, 200}, nullptr);
+  return w;
+}
+
+TEST(Dispatch, EveryCommandAndDraggingCloseOpenPopups) {
+  ProgramHarness p;
+  p.Run([&] {
+    app::CConfigDlg& d = *p.Dialog();
+    auto open = [&] {
+      d.OpenPopupMenu(OpenPopup(), 2);
+      d.OpenMacroNameList(OpenPopup());
+      ASSERT_TRUE(d.HasPopupMenu() && d.HasMacroNameList());
+    };
+    open();
+    p.ClickCentre({333, 9, 404, 34});  // import: an action of its own
+    EXPECT_FALSE(d.HasPopupMenu());
+    EXPECT_FALSE(d.HasMacroNameList());
+
+    open();
+    const platform::Rect before = CWnd::FromHandle(p.Main())->GetWindowRect();
+    p.H().Press({450, 580});  // the window's own surface
+    p.H().Pump();
+    EXPECT_FALSE(d.HasPopupMenu());
+    EXPECT_FALSE(d.HasMacroNameList());
+    EXPECT_EQ(d.PopupTarget(), -1);
+    p.H().MoveMouse({470, 590});
+    p.H().Release({470, 590});
+    p.H().Pump();
+    EXPECT_EQ(CWnd::FromHandle(p.Main())->GetWindowRect(), before.Offset(20, 10));
+  });
+}
+
+TEST(Dispatch, PopupChoiceGoesToThePageThatIsShown) {
+  const std::pair<Rect, const char*> kCases[] = {{kButtonsPageButton, "Buttons.OnMenuChoice 7"},
+                                                 {kMacroPageButton, "Macro.OnMenuChoice 7"},
+                                                 {kLightingPageButton, "Lighting.OnMenuChoice 7"},
+                                                 {kPerformancePageButton, nullptr}};
+  for (const auto& [page, call] : kCases) {
+    ProgramHarness p;
+    CallLog log;
+    p.SetUp([&](app::CConfigDlg& d) { uitest::InstallRecordingPages(d, log); });
+    p.Run([&] {
+      app::CConfigDlg& d = *p.Dialog();
+      p.ClickCentre(page);
+      d.OpenPopupMenu(OpenPopup(), 3);
+      log.calls.clear();
+      ::PostMessage(p.Main(), app::kPopupItemChosen, 7, 0);
+      p.H().Pump();
+      EXPECT_FALSE(d.HasPopupMenu());
+      EXPECT_EQ(d.PopupTarget(), -1);
+      EXPECT_EQ(log.calls, call ? std::vector<std::string>{call} : std::vector<std::string>{});
+    });
+  }
+}
+
+TEST(Dispatch, MacroNameChoiceClosesTheListAndSelectsOnlyRealNumbers) {
+  ProgramHarness p;
+  CallLog log;
+  p.SetUp([&](app::CConfigDlg& d) { uitest::InstallRecordingPages(d, log); });
+  p.Run([&] {
+    app::CConfigDlg& d = *p.Dialog();
+    for (std::int64_t chosen : {3, -1}) {
+      d.OpenMacroNameList(OpenPopup());
+      log.calls.clear();
+      ::PostMessage(p.Main(), app::kMacroNameChosen, WPARAM(chosen), 0);
+      p.H().Pump();
+      EXPECT_FALSE(d.HasMacroNameList());
+      EXPECT_EQ(log.calls, chosen >= 0 ? std::vector<std::string>{"SelectMacro 3"} : std::vector<std::string>{});
+    }
+  });
+}
+
+TEST(Dispatch, ControlAndHookMessagesReachTheirPage) {
+  struct Case {
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+    const char* call;
+  };
+  const Case kCases[] = {
+      {0x446, 5, 10001, "Performance.Set 10001 5"},   {0x447, 4, 10010, "Performance.Dragging 10010 4"},
+      {0x446, 9, 10008, "Lighting.Set 10008 9"},      {0x447, 2, 10009, "Lighting.Dragging 10009 2"},
+      {0x8D2, 0x41, 0x80, "OnHookKey 65"},            {0x1402, 0x31, 0, "OnLoopCountKey 49"},
+      {0x3400, 0, 0, "OnListMessage 13312"},          {0x3404, 0, 0, "OnListMessage 13316"},
+  };
+  ProgramHarness p;
+  CallLog log;
+  p.SetUp([&](app::CConfigDlg& d) { uitest::InstallRecordingPages(d, log); });
+  p.Run([&] {
+    for (const Case& c : kCases) {
+      log.calls.clear();
+      const LRESULT result = ::SendMessage(p.Main(), c.message, c.wParam, c.lParam);
+      EXPECT_EQ(log.calls, std::vector<std::string>{c.call});
+      if (c.message == 0x8D2) EXPECT_EQ(result, 1);
+    }
+  });
+}
+
+TEST(Dispatch, ColourPickedIsSavedAndAnnounced) {
+  ProgramHarness p;
+  p.Run([&] {
+    p.ServiceReceived();
+    EXPECT_EQ(::SendMessage(p.Main(), app::kColourPicked, 0x00336699, 0), 0);
+    EXPECT_NE(ProgramHarness::ReadFile(p.SettingsFile()).find("LedColor=3368601\n"), std::string::npos);
+    EXPECT_EQ(p.ServiceReceived(), (std::vector<platform::os::EndpointMessage>{{0x4CB, 0, 0}}));
+  });
+}
+
+TEST(Dispatch, WebButtonStartsTheBrowserWithTheAddressAsItsOwnArgument) {
+  ProgramHarness p;
+  // A browser whose path holds a blank, named without quotes.
+  const std::string folder = p.Root() + "my browser/";
+  const std::string out = p.Root() + "args.txt";
+  ProgramHarness::WriteFile(folder + "open", "#!/bin/sh\nfor a in \"$@\"; do printf '[%s]' \"$a\"; done > '" +
+                                                 out + "'\n");
+  ::chmod((folder + "open").c_str(), 0755);
+  const char* old = std::getenv("BROWSER");
+  const std::string saved = old ? old : "";
+  ::setenv("BROWSER", (folder + "open --new-window").c_str(), 1);
+  p.Run([&] {
+    p.ClickCentre({366, 612, 541, 645});
+    for (int i = 0; i < 200 && !std::filesystem::exists(out); ++i) ::usleep(10000);
+  });
+  if (old) ::setenv("BROWSER", saved.c_str(), 1); else ::unsetenv("BROWSER");
+  for (int i = 0; i < 100 && ProgramHarness::ReadFile(out).empty(); ++i) ::usleep(10000);
+  EXPECT_EQ(ProgramHarness::ReadFile(out), "[https://www.brontel.example/]");
+}
+
+}  // namespace
