@@ -185,7 +185,7 @@ TEST_F(LibraryOpsTest, RenameToTheSameFileKeepsIt) {
     EXPECT_EQ(macrotest::BlockInFile(FileOf("Alias")), model.entries().block());
 }
 
-TEST_F(LibraryOpsTest, RenameRefusesUnusableNamesAndFailedWrites) {
+TEST_F(LibraryOpsTest, RenameRefusesUnusableNames) {
     PutMacro("Keep", 0, kThree);
     model.ShowFirstMacro();
     const std::string before = macrotest::ReadFile(FileOf("Keep"));
