@@ -195,7 +195,8 @@ void CListBoxEx::OnLButtonDown(UINT flags, Point point) {
 void CListBoxEx::OnLButtonDblClk(UINT flags, Point point) {
   int index = ItemAt(point);
   const std::intptr_t value = ValueOf(index);
-  if (value != macros::kPicturePress && value != macros::kPictureRelease) {
+  // -1: no item (an empty list), so there is no delay or movement to edit.
+  if (value != -1 && value != macros::kPicturePress && value != macros::kPictureRelease) {
     UINT message = value == macros::kPictureMovement ? macros::kMacroListMoveDblClk
                                                      : macros::kMacroListDelayDblClk;
     ::PostMessage(GetParentHwnd(), message, WPARAM(index), 0);
