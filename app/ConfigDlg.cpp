@@ -151,13 +151,12 @@ void CConfigDlg::CheckProfileTabs() {
 
 void CConfigDlg::RefreshPages() {
   const settings::MouseSettings& s = store_.working();
-  // Polling rate and DPI stage, then the profile tabs, the lighting page,
-  // the counters, the rest of the performance page, the assignments.
-  performance_->Refresh(page_ == kPerformancePage);
+  performance_->RefreshPollingAndStage();
   CheckProfileTabs();
   lighting_->Refresh();
   SetFigureTexts(std::to_string(s.LeftCount), std::to_string(s.RightCount));
   InvalidateRect(&kCountersArea);
+  performance_->RefreshValues(page_ == kPerformancePage);
   buttons_->ShowAssignmentCaptions();
 }
 

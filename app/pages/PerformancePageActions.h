@@ -26,9 +26,13 @@ class PerformancePageActions {
   virtual void OnSlider(const controls::SliderReport& /*report*/, bool /*dragging*/) {}
   // Entering the page: the separate X/Y check from the current stage.
   virtual void OnShown() {}
-  // Polling buttons, DPI stage, double-click and scroll values, sliders,
-  // angle snapping and lift-off from the working copy.
-  virtual void Refresh(bool /*pageIsCurrent*/) {}
+  // First part of a refresh: the polling button and the DPI stage of the
+  // current profile.
+  virtual void RefreshPollingAndStage() {}
+  // Second part: the double-click and scroll values, the separate X/Y check
+  // and the sliders (hidden unless the page is current), angle snapping and
+  // lift-off.
+  virtual void RefreshValues(bool /*pageIsCurrent*/) {}
 };
 
 }  // namespace app

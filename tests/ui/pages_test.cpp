@@ -123,8 +123,9 @@ TEST(Pages, PerformancePageHidesTheSeparateAxisSlidersAndRefreshes) {
     EXPECT_FALSE(Visible(d, Ctl::kDpiYSlider));
     EXPECT_TRUE(Visible(d, Ctl::kDpiSlider));
     EXPECT_TRUE(Visible(d, Ctl::kAccelSlider));
-    EXPECT_EQ(log.calls, (std::vector<std::string>{"Performance.OnShown", "Performance.Refresh 1",
-                                                   "Lighting.Refresh", "ShowAssignmentCaptions"}));
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"Performance.OnShown", "Performance.RefreshPollingAndStage",
+                                                   "Lighting.Refresh", "Performance.RefreshValues 1",
+                                                   "ShowAssignmentCaptions"}));
   });
 }
 

@@ -55,8 +55,9 @@ TEST(Service, DeviceSideChangeReloadsStoresTheValueAndRedraws) {
       c.check(w);
       c.check(ReadBack(p.SettingsFile()));
       EXPECT_EQ(p.Dialog()->FirstFigure(), "42");
-      EXPECT_EQ(log.calls, (std::vector<std::string>{"Performance.Refresh 0", "Lighting.Refresh",
-                                                     "ShowAssignmentCaptions", "SelectFirstMacro"}));
+      EXPECT_EQ(log.calls, (std::vector<std::string>{"Performance.RefreshPollingAndStage", "Lighting.Refresh",
+                                                     "Performance.RefreshValues 0", "ShowAssignmentCaptions",
+                                                     "SelectFirstMacro"}));
     });
   }
 }

@@ -38,7 +38,8 @@ struct Performance : app::PerformancePageActions {
     log.Add(N(dragging ? "Performance.Dragging" : "Performance.Set", r.sliderId) + " " + std::to_string(r.value));
   }
   void OnShown() override { log.Add("Performance.OnShown"); }
-  void Refresh(bool current) override { log.Add(N("Performance.Refresh", current)); }
+  void RefreshPollingAndStage() override { log.Add("Performance.RefreshPollingAndStage"); }
+  void RefreshValues(bool current) override { log.Add(N("Performance.RefreshValues", current)); }
   CallLog& log;
 };
 

@@ -1,0 +1,34 @@
+// The program with and without the keyboard hook library in its folder.
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "external/HookLibrary.h"
+#include "tests/ui/support/ProgramHarness.h"
+
+namespace {
+
+using uitest::ProgramHarness;
+
+TEST(HookLibrary, MissingLibraryLeavesTheWindowWorking) {
+  ProgramHarness p;
+  p.Run([&] {
+    EXPECT_FALSE(external::HookLibrary::Get().Loaded());
+    p.ClickCentre({91, 259, 219, 290});
+    EXPECT_EQ(p.Dialog()->CurrentPage(), app::kButtonsPage);
+  });
+}
+
+TEST(HookLibrary, LibraryInTheProgramFolderIsLoadedAndReleased) {
+  const std::string built = std::string(BRONTEL_PROGRAM_DIR) + "KBHook.so";
+  if (!std::filesystem::exists(built)) GTEST_SKIP() << "KBHook.so not built";
+  ProgramHarness p;
+  std::filesystem::copy_file(built, p.ProgramFolder() + "KBHook.so");
+  p.Run([&] {
+    EXPECT_TRUE(external::HookLibrary::Get().Loaded());
+    EXPECT_NE(external::HookLibrary::Get().Entries().enablehook, nullptr);
+  });
+}
+
+}  // namespace
