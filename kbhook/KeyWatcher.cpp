@@ -12,6 +12,21 @@
 
 namespace kbhook {
 
+namespace {
+
+// Xlib's default handler of a lost connection ends the process from
+// whichever thread noticed. The watcher's own connection is let go quietly
+// instead; every other connection keeps the handler that was in place.
+std::atomic<Display*> g_guarded{nullptr};
+XIOErrorHandler g_previousHandler = nullptr;
+
+int OnIOError(Display* display) {
+  if (display == g_guarded.load()) return 0;
+  return g_previousHandler ? g_previousHandler(display) : 0;
+}
+
+}  // namespace
+
 KeyWatcher::~KeyWatcher() { Stop(); }
 
 bool KeyWatcher::Start(std::uintptr_t window, PostFunction post) {
@@ -35,6 +50,11 @@ bool KeyWatcher::Start(std::uintptr_t window, PostFunction post) {
 void KeyWatcher::Stop() {
   std::lock_guard lock(lifecycle_);
   if (!thread_.joinable()) return;
+  if (thread_.get_id() == std::this_thread::get_id()) {
+    // The process is ending from inside the thread (exit in a handler).
+    thread_.detach();
+    return;
+  }
   const char wake = 1;
   while (write(wakeWrite_, &wake, 1) < 0 && errno == EINTR) {
   }
@@ -53,7 +73,11 @@ bool KeyWatcher::Running() const {
 bool KeyWatcher::Connect() {
   display_ = XOpenDisplay(nullptr);
   if (display_ == nullptr) return false;
-  // Without this Xlib ends the whole process when the server goes away.
+  // Without these Xlib ends the whole process when the server goes away.
+  Display* none = nullptr;
+  if (g_guarded.compare_exchange_strong(none, display_)) {
+    g_previousHandler = XSetIOErrorHandler(&OnIOError);
+  }
   XSetIOErrorExitHandler(display_, &KeyWatcher::OnConnectionLost, this);
 
   int event = 0, error = 0;
@@ -74,7 +98,19 @@ bool KeyWatcher::Connect() {
 
 void KeyWatcher::Disconnect() {
   if (display_ == nullptr) return;
-  XCloseDisplay(display_);
+  if (lost_) {
+    // Xlib cannot close a connection it gave up on (XCloseDisplay waits
+    // forever for it): only the socket is closed, the small rest is left.
+    close(ConnectionNumber(display_));
+  } else {
+    XCloseDisplay(display_);
+  }
+  if (g_guarded.load() == display_) {
+    // Put the earlier handler back, unless another one replaced ours since.
+    XIOErrorHandler current = XSetIOErrorHandler(g_previousHandler);
+    if (current != &OnIOError) XSetIOErrorHandler(current);
+    g_guarded.store(nullptr);
+  }
   display_ = nullptr;
 }
 

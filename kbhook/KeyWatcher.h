@@ -6,6 +6,10 @@
 // connection; a pipe polled beside the connection wakes it to stop. The
 // report goes through a posting function handed in by the caller (the
 // executable's export), so this code knows nothing of the window layer.
+//
+// The server going away ends the watch, not the process: the connection of
+// the watcher started first is excepted from Xlib's exiting default handler
+// (the process-wide handler is Xlib's, so one watcher at a time is covered).
 
 #include <atomic>
 #include <cstdint>
