@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "macros/controls/ListBoxEx.h"
+#include "macros/controls/MacroListFill.h"
 #include "macros/controls/MacroListMessages.h"
 #include "macros/model/MacroListText.h"
 #include "platform/headless/Headless.h"
@@ -185,6 +186,22 @@ TEST_F(MacroListTest, NotifyWindowIsKeptProcessWideUntilItGoes) {
     EXPECT_EQ(CListBoxEx::SharedNotifyWindow(), gone.m_hWnd);
   }
   EXPECT_EQ(CListBoxEx::SharedNotifyWindow(), nullptr);
+}
+
+TEST_F(MacroListTest, RebuildReplacesTheItemsAndSelectsTheLast) {
+  CreateMacroList();
+  list.SetCurSel(0);
+  const std::vector<macros::MacroListItem> items = {
+      {"Q", macros::kPicturePress}, {"30 ms", macros::kPictureNone}, {"Q", macros::kPictureRelease}};
+  EXPECT_EQ(macros::FillMacroList(list, items), 3);
+  std::vector<macros::MacroListItem> shown;
+  for (int i = 0; i < list.GetCount(); ++i)
+    shown.push_back({list.GetText(i), int(list.GetItemData(i))});
+  EXPECT_EQ(shown, items);
+  EXPECT_EQ(list.GetCurSel(), 2);
+
+  EXPECT_EQ(macros::FillMacroList(list, {}), 0);
+  EXPECT_EQ(list.GetCurSel(), -1);
 }
 
 // ---- keys ----------------------------------------------------------------------------
