@@ -18,6 +18,7 @@
 #include "platform/os/FileSystem.h"
 #include "platform/os/Folders.h"
 #include "platform/os/Process.h"
+#include "settings/FactoryValues.h"
 #include "settings/MouseSettings.h"
 #include "skin/CaptionFace.h"
 #include "skin/LanguageStrings.h"
@@ -133,7 +134,9 @@ bool CConfigDlg::SwitchPage(int page) {
 }
 
 void CConfigDlg::ShowCurrentPageAgain() {
-  ShowPage(page_, controls_, PageHooks{*performance_, *lighting_, *macro_}, *this);
+  // A colour the settings file did not have shows as the factory colour.
+  const int colour = store_.working().LedColor == -1 ? settings::kFactoryLedColor : store_.working().LedColor;
+  ShowPage(page_, controls_, PageHooks{colour, *performance_, *lighting_, *macro_}, *this);
 }
 
 void CConfigDlg::ShowBlankPage() {

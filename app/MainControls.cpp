@@ -4,6 +4,7 @@
 #include "controls/ClrEdit.h"
 #include "controls/PngHSliderBar.h"
 #include "controls/StaticTrans.h"
+#include "pages/OwnColorSelect.h"
 #include "platform/stdctl/ListBox.h"
 #include "skin/SkinFile.h"
 #include "skin/SkinPaths.h"
@@ -82,9 +83,10 @@ void MainControls::CreateControl(CWnd& parent, const ControlSpec& spec, const Sk
       break;
     }
     case Kind::kColourPicker: {
-      // Stands where the colour picker goes; it draws nothing of its own yet.
-      window = std::make_unique<CWnd>();
-      window->Create(&parent, r, kChildVisible, "", UINT(spec.id));
+      // Its size is its own (220 x 253); the rectangle gives the corner.
+      auto picker = std::make_unique<COwnColorSelect>();
+      picker->Create(&parent, r.TopLeft(), UINT(spec.id));
+      window = std::move(picker);
       break;
     }
     case Kind::kMacroList: {
@@ -123,6 +125,9 @@ CBitmapBtn* MainControls::Button(Ctl c) const { return dynamic_cast<CBitmapBtn*>
 CStaticTrans* MainControls::Label(Ctl c) const { return dynamic_cast<CStaticTrans*>(Window(c)); }
 CPngHSliderBar* MainControls::Slider(Ctl c) const { return dynamic_cast<CPngHSliderBar*>(Window(c)); }
 CClrEdit* MainControls::Field(Ctl c) const { return dynamic_cast<CClrEdit*>(Window(c)); }
+COwnColorSelect* MainControls::ColourPicker() const {
+  return dynamic_cast<COwnColorSelect*>(Window(Ctl::kColourPicker));
+}
 CListBox* MainControls::MacroList() const { return dynamic_cast<CListBox*>(Window(Ctl::kMacroList)); }
 
 Ctl MainControls::Find(HWND h) const {

@@ -19,6 +19,7 @@ class CStaticTrans;
 class CPngHSliderBar;
 class CClrEdit;
 class CListBox;
+class COwnColorSelect;
 class SkinFile;
 
 namespace app {
@@ -45,6 +46,7 @@ class MainControls {
   CPngHSliderBar* Slider(Ctl c) const;
   CClrEdit* Field(Ctl c) const;
   CListBox* MacroList() const;
+  COwnColorSelect* ColourPicker() const;
   // The control whose window is `h`, in table order; kCount when none.
   Ctl Find(HWND h) const;
 

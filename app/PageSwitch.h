@@ -10,6 +10,7 @@
 namespace app {
 
 struct PageHooks {
+  int ledColor;  // the stored LED colour, for the colour picker
   PerformancePageActions& performance;
   LightingPageActions& lighting;
   MacroPageActions& macro;
