@@ -4,6 +4,7 @@
 #include <X11/extensions/XInput2.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -23,6 +24,15 @@ XIOErrorHandler g_previousHandler = nullptr;
 int OnIOError(Display* display) {
   if (display == g_guarded.load()) return 0;
   return g_previousHandler ? g_previousHandler(display) : 0;
+}
+
+// The server closed its end of the connection (seen without reading it).
+bool PeerClosed(int fd) {
+  pollfd p{fd, POLLIN, 0};
+  if (poll(&p, 1, 0) <= 0) return false;
+  if ((p.revents & (POLLHUP | POLLERR)) != 0) return true;
+  char byte;
+  return recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
 }
 
 }  // namespace
@@ -98,7 +108,7 @@ bool KeyWatcher::Connect() {
 
 void KeyWatcher::Disconnect() {
   if (display_ == nullptr) return;
-  if (lost_) {
+  if (lost_ || PeerClosed(ConnectionNumber(display_))) {
     // Xlib cannot close a connection it gave up on (XCloseDisplay waits
     // forever for it): only the socket is closed, the small rest is left.
     close(ConnectionNumber(display_));

@@ -220,8 +220,9 @@ TEST_F(XInputHookTest, ServerGoingAwayLeavesTheProgramRunning) {
   Install();
   hook.EnableHook(1);
   server_->Kill();
-  // Xlib would end the process here when the watcher reads the lost
-  // connection; it must stop watching instead.
+  // Xlib's default would end the process when the watcher finds the
+  // connection lost, and closing a lost connection through Xlib would never
+  // return: the watcher must let it go and stop when asked.
   std::this_thread::sleep_for(300ms);
   hook.RemoveHook();
   EXPECT_EQ(hook.Entries().installhook(reinterpret_cast<std::uintptr_t>(window.m_hWnd)), 0);
