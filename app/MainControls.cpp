@@ -5,7 +5,7 @@
 #include "controls/PngHSliderBar.h"
 #include "controls/StaticTrans.h"
 #include "pages/OwnColorSelect.h"
-#include "platform/stdctl/ListBox.h"
+#include "macros/controls/ListBoxEx.h"
 #include "skin/SkinFile.h"
 #include "skin/SkinPaths.h"
 
@@ -90,9 +90,8 @@ void MainControls::CreateControl(CWnd& parent, const ControlSpec& spec, const Sk
       break;
     }
     case Kind::kMacroList: {
-      auto list = std::make_unique<CListBox>();
-      list->Create(kChildVisible | WS_VSCROLL | LBS_NOTIFY | LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS, r,
-                   &parent, UINT(spec.id));
+      auto list = std::make_unique<CListBoxEx>();
+      list->Create(CListBoxEx::kMacroListStyle, r, &parent, UINT(spec.id));
       list->SetWindowText(skin.MacroDisplayCaption());
       window = std::move(list);
       break;
@@ -128,7 +127,7 @@ CClrEdit* MainControls::Field(Ctl c) const { return dynamic_cast<CClrEdit*>(Wind
 COwnColorSelect* MainControls::ColourPicker() const {
   return dynamic_cast<COwnColorSelect*>(Window(Ctl::kColourPicker));
 }
-CListBox* MainControls::MacroList() const { return dynamic_cast<CListBox*>(Window(Ctl::kMacroList)); }
+CListBoxEx* MainControls::MacroList() const { return dynamic_cast<CListBoxEx*>(Window(Ctl::kMacroList)); }
 
 Ctl MainControls::Find(HWND h) const {
   if (!h) return Ctl::kCount;

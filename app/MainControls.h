@@ -18,7 +18,7 @@ class CBitmapBtn;
 class CStaticTrans;
 class CPngHSliderBar;
 class CClrEdit;
-class CListBox;
+class CListBoxEx;
 class COwnColorSelect;
 class SkinFile;
 
@@ -45,7 +45,7 @@ class MainControls {
   CStaticTrans* Label(Ctl c) const;
   CPngHSliderBar* Slider(Ctl c) const;
   CClrEdit* Field(Ctl c) const;
-  CListBox* MacroList() const;
+  CListBoxEx* MacroList() const;
   COwnColorSelect* ColourPicker() const;
   // The control whose window is `h`, in table order; kCount when none.
   Ctl Find(HWND h) const;

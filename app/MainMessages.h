@@ -1,21 +1,20 @@
 #pragma once
-// The private messages the main window receives from its own popups,
-// controls and the hook library, named once. (The sliders' and the number
-// fields' are named beside those controls, the device service's in
+// The private messages the main window receives from its popup menus, the
+// colour picker and the hook library, named once. (The sliders' and the
+// number fields' are named beside those controls, the macro lists' in
+// macros/controls/MacroListMessages.h, the device service's in
 // external/DeviceLink.h.)
 
+#include "macros/controls/MacroListMessages.h"
+#include "pages/model/ColorPickerState.h"
 #include "platform/ui/Messages.h"
 
 namespace app {
 
 enum MainMessage : UINT {
   kPopupItemChosen = 0x501,   // wParam, lParam: the chosen item, for the page that opened the menu
-  kColourPicked = 0x517,      // wParam: the colour (0x00BBGGRR)
-  kMacroNameChosen = 0x3414,  // wParam: macro number, negative: none
-  kMacroListRightClick = 0x3400,
-  kMacroListLeftClick = 0x3402,
-  kMacroListDelayDblClk = 0x3403,
-  kMacroListMoveDblClk = 0x3404,
+  kColourPicked = pages::kColorPicked,  // wParam: the colour (0x00BBGGRR)
+  kMacroNameChosen = macros::kMacroNameChosen,  // wParam: macro number, negative: none
   kHookKey = 0x8D2,  // wParam: virtual key; lParam: 0/1 down, 0x80/0x81 up
 };
 
@@ -23,8 +22,8 @@ enum MainMessage : UINT {
 inline constexpr UINT_PTR kStartTimerId = 10002;
 
 inline bool IsMacroListMessage(UINT message) {
-  return message == kMacroListRightClick || message == kMacroListLeftClick ||
-         message == kMacroListDelayDblClk || message == kMacroListMoveDblClk;
+  return message == macros::kMacroListRightClick || message == macros::kMacroListLeftPress ||
+         message == macros::kMacroListDelayDblClk || message == macros::kMacroListMoveDblClk;
 }
 
 }  // namespace app
