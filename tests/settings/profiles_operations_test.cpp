@@ -161,10 +161,11 @@ TEST_F(ProfilesTest, ImportOfAPartialFileFillsItAndKeepsNotSetMarksValidated) {
 }
 
 TEST_F(ProfilesTest, AFileThatIsNotAProfileFileIsRefusedAndLeftAsItWas) {
+    static constexpr char kBinary[] = "\x89PNG\r\n\x1a\n\0\0[\x01]=";
     const std::pair<const char*, std::string> cases[] = {
         {"empty.prof", ""},
         {"other.prof", "[Window]\nLeft=10\n; Setting\n"},
-        {"binary.prof", std::string("\x89PNG\r\n\x1a\n\0\0[\x01]=", 16)},
+        {"binary.prof", std::string(kBinary, sizeof kBinary - 1)},
         {"keys-elsewhere.prof", "[Settings]\nProfile=1\n[GROUP9]\nDPI=1\n"},
     };
     ASSERT_TRUE(store.SaveSettings());
