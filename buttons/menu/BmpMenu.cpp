@@ -99,7 +99,8 @@ LRESULT CBmpMenu::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == kSubMenuChoiceMessage) {
         const SubMenuPick pick = SubMenuPick::FromMessage(wParam, lParam);
         if (pick.item < Count()) {
-            const MenuChoice choice = ChoiceOfSubMenuPick(pick, items_[static_cast<size_t>(pick.item)].Id);
+            const MenuChoice choice =
+                ChoiceOfSubMenuPick(pick, items_[static_cast<size_t>(pick.item)].Id);
             PostChoice(choice.wParam(), choice.lParam());
         }
     }

@@ -46,8 +46,8 @@ public:
 
     // Four picture files (normal, over, down, disabled); pictures held
     // before are dropped.
-    void SetMenuImages(const std::string& normal, const std::string& over,
-                       const std::string& down, const std::string& disabled);
+    void SetMenuImages(const std::string& normal, const std::string& over, const std::string& down,
+                       const std::string& disabled);
     void SetSubMenuImages(const std::string& normal, const std::string& over,
                           const std::string& down, const std::string& disabled);
     // Screen position of the menu's top-left corner.

@@ -45,8 +45,8 @@ std::vector<BmpMenuItem> MenuItemsOf(std::span<const ValueMenuItem> items) {
     return out;
 }
 
-std::vector<BmpMenuItem> MenuItemsOf(std::span<const KeyedMenuItem> items,
-                                     std::string_view section, const TextLookup& text) {
+std::vector<BmpMenuItem> MenuItemsOf(std::span<const KeyedMenuItem> items, std::string_view section,
+                                     const TextLookup& text) {
     std::vector<BmpMenuItem> out;
     for (const KeyedMenuItem& item : items) out.push_back({text(section, item.key), item.id, {}});
     return out;

@@ -70,8 +70,8 @@ std::unique_ptr<CBmpMenu> OpenBmpMenu(CWnd* owner, const BmpMenuContent& content
 std::vector<BmpMenuItem> MenuItemsOf(const std::vector<AssignmentMenuItem>& items);
 std::vector<BmpMenuItem> MenuItemsOf(std::span<const ValueMenuItem> items);
 // Texts looked up in `section` of the language file.
-std::vector<BmpMenuItem> MenuItemsOf(std::span<const KeyedMenuItem> items,
-                                     std::string_view section, const TextLookup& text);
+std::vector<BmpMenuItem> MenuItemsOf(std::span<const KeyedMenuItem> items, std::string_view section,
+                                     const TextLookup& text);
 
 // The assignment menu with its pictures and sub-menu pictures.
 BmpMenuContent AssignmentBmpMenu(int currentProfile, const std::vector<std::string>& macroNames,

@@ -24,16 +24,16 @@ inline constexpr std::array<KeyedMenuItem, 4> kMacroEditMenuItems{{
     {"CUTACT", kCutActionCommand},
     {"PASTEACT", kPasteActionCommand},
 }};
-inline constexpr MenuPictures kMacroEditMenuPictures{
-    "1menu_normal.png", "12menu_normal.png", "13menu_normal.png", "14menu_normal.png"};
+inline constexpr MenuPictures kMacroEditMenuPictures{"1menu_normal.png", "12menu_normal.png",
+                                                     "13menu_normal.png", "14menu_normal.png"};
 
 inline constexpr std::array<KeyedMenuItem, 3> kMouseClickMenuItems{{
     {"CLICK", kLeftClickCommand},
     {"MENU", kRightClickCommand},
     {"MIDDLE", kMiddleClickCommand},
 }};
-inline constexpr MenuPictures kMouseClickMenuPictures{
-    "4menu_normal.png", "1menu_over.png", "1menu_down.png", "1menu_normal.png"};
+inline constexpr MenuPictures kMouseClickMenuPictures{"4menu_normal.png", "1menu_over.png",
+                                                      "1menu_down.png", "1menu_normal.png"};
 
 BmpMenuContent MacroEditBmpMenu(const TextLookup& text);
 BmpMenuContent MouseClickBmpMenu(const TextLookup& text);

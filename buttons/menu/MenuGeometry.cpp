@@ -18,8 +18,8 @@ platform::Size SubMenuSize(int width, int subCount) {
     return {width, kMenuItemHeight * subCount + 1};
 }
 
-platform::Point SubMenuPosition(platform::Point menuPos, int menuWidth, int itemIndex,
-                                int subWidth, int subCount, const platform::Rect& workArea) {
+platform::Point SubMenuPosition(platform::Point menuPos, int menuWidth, int itemIndex, int subWidth,
+                                int subCount, const platform::Rect& workArea) {
     platform::Point p{menuPos.x + menuWidth, menuPos.y + kMenuItemHeight * itemIndex};
     if (p.x + subWidth > workArea.right) p.x -= menuWidth + subWidth;
     const int beyondFirst = kMenuItemHeight * (subCount - 1);

@@ -27,7 +27,7 @@ platform::Size SubMenuSize(int width, int subCount);
 // the item's height; on the menu's left side when it would pass the work
 // area's right edge, and moved up by 24 pixels for each sub-item beyond the
 // first when the top of its last sub-item would pass the bottom edge.
-platform::Point SubMenuPosition(platform::Point menuPos, int menuWidth, int itemIndex,
-                                int subWidth, int subCount, const platform::Rect& workArea);
+platform::Point SubMenuPosition(platform::Point menuPos, int menuWidth, int itemIndex, int subWidth,
+                                int subCount, const platform::Rect& workArea);
 
 }  // namespace buttons

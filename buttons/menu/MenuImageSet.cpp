@@ -4,8 +4,8 @@
 
 namespace buttons {
 
-void MenuImageSet::Load(const std::string& normal, const std::string& over,
-                        const std::string& down, const std::string& disabled) {
+void MenuImageSet::Load(const std::string& normal, const std::string& over, const std::string& down,
+                        const std::string& disabled) {
     Clear();
     const std::string* paths[] = {&normal, &over, &down, &disabled};
     for (size_t i = 0; i < images_.size(); ++i) images_[i] = LoadSkinImage(*paths[i]);

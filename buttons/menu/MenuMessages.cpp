@@ -13,7 +13,8 @@ LPARAM SubMenuPick::lParam() const { return static_cast<LPARAM>(subId & 0xFFFF);
 
 SubMenuPick SubMenuPick::FromMessage(WPARAM wParam, LPARAM lParam) {
     const MenuChoice words = MenuChoice::FromMessage(wParam, 0);
-    return {words.item, words.subItem, static_cast<int>(static_cast<std::uint64_t>(lParam) & 0xFFFF)};
+    return {words.item, words.subItem,
+            static_cast<int>(static_cast<std::uint64_t>(lParam) & 0xFFFF)};
 }
 
 MenuChoice ChoiceOfSubMenuPick(const SubMenuPick& pick, int topId) {

@@ -10,8 +10,8 @@ namespace buttons {
 CSubBmpMenu::CSubBmpMenu(int itemIndex, const std::vector<tagBMPMENUINFO>& subItems,
                          MenuImageSet images)
     : itemIndex_(itemIndex),
-      subItems_(subItems.begin(),
-                subItems.begin() + std::min<std::ptrdiff_t>(std::ssize(subItems), kMaxSubMenuItems)),
+      subItems_(subItems.begin(), subItems.begin() + std::min<std::ptrdiff_t>(std::ssize(subItems),
+                                                                              kMaxSubMenuItems)),
       images_(std::move(images)) {}
 
 // The window goes first, while the buttons it holds still exist.

@@ -92,7 +92,8 @@ TEST_F(MenuLookTest, SubItemsShowTheirBandsOfTheSubMenuPictures) {
     const Rect subRect = CWnd::FromHandle(sub)->GetWindowRect();
     EXPECT_EQ(subRect, Rect::FromXYWH(kAt.x + 80, kAt.y, 70, 73));
     for (int j = 0; j < 3; ++j)
-        EXPECT_EQ(h.Pixel(sub, 35, 24 * j + 12), Opaque(SubBandColour(kNormal, j))) << "sub-item " << j;
+        EXPECT_EQ(h.Pixel(sub, 35, 24 * j + 12), Opaque(SubBandColour(kNormal, j)))
+            << "sub-item " << j;
 
     RestAt(h, {subRect.left + 35, subRect.top + 24 + 12});
     EXPECT_EQ(h.Pixel(sub, 35, 24 + 3), Opaque(SubBandColour(kOver, 1)));
@@ -111,7 +112,8 @@ TEST_F(MenuLookTest, PictureHeightDecidesWhichItemsCanBeReached) {
     ClickAt(h, OnScreen(40, 84 + 6));  // where item 4's band would be
     ClickAt(h, OnScreen(40, 84 + 18));
     std::vector<buttons::MenuChoice> got;
-    for (const auto& c : owner.choices) got.push_back(buttons::MenuChoice::FromMessage(c.wParam, c.lParam));
+    for (const auto& c : owner.choices)
+        got.push_back(buttons::MenuChoice::FromMessage(c.wParam, c.lParam));
     EXPECT_EQ(got, (std::vector{buttons::TopLevelChoice(3, 103)}));
 }
 
@@ -180,7 +182,8 @@ TEST(MenuCaptionTest, AssignmentMenuTextsComeFromTheLanguageFileCentredInTheirIt
     auto page = [&](const char* key) { return LookupText(language, "BUTTONPAGE", key); };
 
     Owner owner;
-    auto menu = buttons::OpenBmpMenu(&owner, buttons::AssignmentBmpMenu(2, {"alpha"}, text), {300, 100});
+    auto menu =
+        buttons::OpenBmpMenu(&owner, buttons::AssignmentBmpMenu(2, {"alpha"}, text), {300, 100});
     h.Pump();
     const std::vector<std::string> items = Captions(menu->m_hWnd);
     ASSERT_EQ(items.size(), 13u);

@@ -85,8 +85,12 @@ public:
     }
     ~GeneratedSkins() { platform::os::SetProgramFolder(""); }
 
-    static buttons::BmpMenuPictures MenuPictures() { return {"m0.png", "m1.png", "m2.png", "m3.png"}; }
-    static buttons::BmpMenuPictures SubMenuPictures() { return {"s0.png", "s1.png", "s2.png", "s3.png"}; }
+    static buttons::BmpMenuPictures MenuPictures() {
+        return {"m0.png", "m1.png", "m2.png", "m3.png"};
+    }
+    static buttons::BmpMenuPictures SubMenuPictures() {
+        return {"s0.png", "s1.png", "s2.png", "s3.png"};
+    }
 
 private:
     void Save(const platform::Bitmap& b, const std::string& name) {

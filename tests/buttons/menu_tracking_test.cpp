@@ -32,8 +32,8 @@ constexpr int kMenuHeight = 312;
 class AssignmentMenuTest : public ::testing::Test {
 protected:
     void Open(Point at, const std::vector<std::string>& macros = {"first", "second", "third"}) {
-        menu = buttons::OpenBmpMenu(&owner, buttons::AssignmentBmpMenu(0, macros, buttonstest::FakeText()),
-                                    at);
+        menu = buttons::OpenBmpMenu(
+            &owner, buttons::AssignmentBmpMenu(0, macros, buttonstest::FakeText()), at);
         h.Pump();
         ASSERT_TRUE(menu->IsWindow());
     }
@@ -120,14 +120,20 @@ TEST_F(AssignmentMenuTest, SubMenuFollowsTheMouse) {
         {"onto another item with sub-items swaps it", {At::kAdvanced, At::kMedia}, kMediaItem},
         {"onto the sub-menu keeps it", {At::kAdvanced, At::kSubMenu}, kAdvancedItem},
         {"from the sub-menu back to its item keeps it",
-         {At::kAdvanced, At::kSubMenu, At::kAdvanced}, kAdvancedItem},
+         {At::kAdvanced, At::kSubMenu, At::kAdvanced},
+         kAdvancedItem},
         {"from the sub-menu onto another item closes it",
-         {At::kAdvanced, At::kSubMenu, At::kMiddle}, std::nullopt},
+         {At::kAdvanced, At::kSubMenu, At::kMiddle},
+         std::nullopt},
         {"from the sub-menu onto another item with sub-items swaps it",
-         {At::kAdvanced, At::kSubMenu, At::kMedia}, kMediaItem},
-        {"from the item straight off the menu closes it", {At::kAdvanced, At::kDesktop}, std::nullopt},
+         {At::kAdvanced, At::kSubMenu, At::kMedia},
+         kMediaItem},
+        {"from the item straight off the menu closes it",
+         {At::kAdvanced, At::kDesktop},
+         std::nullopt},
         {"from the sub-menu off both windows keeps it",
-         {At::kAdvanced, At::kSubMenu, At::kDesktop}, kAdvancedItem},
+         {At::kAdvanced, At::kSubMenu, At::kDesktop},
+         kAdvancedItem},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -135,11 +141,21 @@ TEST_F(AssignmentMenuTest, SubMenuFollowsTheMouse) {
         HWND firstSubMenu = nullptr;
         for (At at : c.path) {
             switch (at) {
-                case At::kAdvanced: RestAt(h, Item(kAdvancedItem)); break;
-                case At::kMedia: RestAt(h, Item(kMediaItem)); break;
-                case At::kMiddle: RestAt(h, Item(kMiddleItem)); break;
-                case At::kSubMenu: RestAt(h, SubItem(2)); break;
-                case At::kDesktop: RestAt(h, {1200, 900}); break;
+                case At::kAdvanced:
+                    RestAt(h, Item(kAdvancedItem));
+                    break;
+                case At::kMedia:
+                    RestAt(h, Item(kMediaItem));
+                    break;
+                case At::kMiddle:
+                    RestAt(h, Item(kMiddleItem));
+                    break;
+                case At::kSubMenu:
+                    RestAt(h, SubItem(2));
+                    break;
+                case At::kDesktop:
+                    RestAt(h, {1200, 900});
+                    break;
             }
             if (!firstSubMenu) firstSubMenu = SubMenu();
         }
@@ -170,7 +186,10 @@ TEST_F(AssignmentMenuTest, SubMenuOpensBesideItsItemInsideTheWorkArea) {
     const Case cases[] = {
         {"room on the right and below", {0, 0, 1280, 1024}, {100, 100}, {257, 268}},
         {"right edge passed: on the left", {0, 0, 1280, 1024}, {1000, 100}, {843, 268}},
-        {"right edge just reached: still on the right", {0, 0, 1280, 1024}, {966, 100}, {1123, 268}},
+        {"right edge just reached: still on the right",
+         {0, 0, 1280, 1024},
+         {966, 100},
+         {1123, 268}},
         {"bottom passed: upwards", {0, 0, 1280, 1024}, {100, 700}, {257, 868 - kUp}},
         {"bottom just reached: not moved", {0, 0, 1280, 1024}, {100, 688}, {257, 856}},
         {"both edges passed", {0, 0, 1280, 1024}, {1000, 700}, {843, 868 - kUp}},
