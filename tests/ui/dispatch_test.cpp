@@ -112,6 +112,27 @@ TEST(Dispatch, CommandsOfControlsWithoutPixelsReachTheirActions) {
   });
 }
 
+TEST(Dispatch, CommandOfTheCurrentPagesButtonChangesAndRedrawsNothing) {
+  ProgramHarness p;
+  CallLog log;
+  p.SetUp([&](app::CConfigDlg& d) { uitest::InstallRecordingPages(d, log); });
+  p.Run([&] {
+    app::CConfigDlg& d = *p.Dialog();
+    for (auto [button, ctl] : {std::pair{kPerformancePageButton, Ctl::kPerformancePageBtn},
+                               std::pair{kMacroPageButton, Ctl::kMacroPageBtn}}) {
+      p.ClickCentre(button);
+      const int presents = p.H().Native(p.Main())->presents;
+      log.calls.clear();
+      // The page's own button is hidden there; its command still may come.
+      ::SendMessage(p.Main(), WM_COMMAND, 0, HandleToLParam(d.Controls().Handle(ctl)));
+      p.H().Pump();
+      EXPECT_TRUE(log.calls.empty());
+      EXPECT_EQ(p.H().Native(p.Main())->presents, presents);
+      p.ClickCentre({779, 510, 858, 535});
+    }
+  });
+}
+
 TEST(Dispatch, CloseButtonAndCommandWithoutControlEndTheWindow) {
   for (bool viaButton : {true, false}) {
     ProgramHarness p;
