@@ -58,7 +58,8 @@ class XServer {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    const char* argv[] = {"Xvfb", "-displayfd", "3", "-screen", "0", "320x240x24",
+    // -noreset: the test connects again after its last client has gone.
+    const char* argv[] = {"Xvfb", "-displayfd", "3", "-noreset", "-screen", "0", "320x240x24",
                           "-nolisten", "tcp", nullptr};
     if (posix_spawnp(&pid_, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ) != 0) {
       pid_ = -1;
