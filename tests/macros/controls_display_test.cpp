@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ struct WrapCase {
   std::vector<int> xs;    // x of each character
   std::vector<int> rowEnds;
 };
+
+void PrintTo(const WrapCase& c, std::ostream* os) { *os << c.name; }
 
 class DisplayWrap : public ::testing::TestWithParam<WrapCase> {};
 

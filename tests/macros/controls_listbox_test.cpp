@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,8 @@ struct ReportCase {
   int lParam;
   int selectedAfter;
 };
+
+void PrintTo(const ReportCase& c, std::ostream* os) { *os << c.name; }
 
 class MacroListReports : public MacroListTest, public ::testing::WithParamInterface<ReportCase> {};
 
