@@ -1,0 +1,52 @@
+#include "buttons/dialogs/KeyExDlg.h"
+
+#include "settings/ProfileRecord.h"
+
+CKeyExDlg::CKeyExDlg(CWnd* owner) : CBaseKeyPressDlg(owner, "skin_singlekey.ini") {}
+
+void CKeyExDlg::SetTarget(settings::MouseSettings* settings, int slot) {
+  settings_ = settings;
+  slot_ = slot;
+}
+
+settings::ButtonAssignment* CKeyExDlg::Slot() const {
+  if (!settings_ || slot_ < 0 || slot_ >= int(settings::ProfileRecord::kSlots)) return nullptr;
+  return &settings_->CurrentProfile().Assignments[std::size_t(slot_)];
+}
+
+int CKeyExDlg::OnCreate() {
+  if (CBaseKeyPressDlg::OnCreate() == -1) return -1;
+  CreateButton(ok_, kOkRect, ButtonLook::kPlain, 1);
+  CreateButton(cancel_, kCancelRect, ButtonLook::kPlain, 2);
+  CreateButton(close_, kCloseRect, ButtonLook::kHover, 0);
+  display_.Create(this, kDisplayRect);
+  display_.SetDisplayText(Skin().MacroDisplayCaption());
+  return 0;
+}
+
+bool CKeyExDlg::OnInitDialog() {
+  CBaseKeyPressDlg::OnInitDialog();
+  if (const settings::ButtonAssignment* slot = Slot()) {
+    capture_.Load(*slot);
+    OnKeyListChanged();
+  }
+  return true;
+}
+
+void CKeyExDlg::OnKeyListChanged() {
+  display_.SetDisplayText(capture_.DisplayText());
+  display_.SetRowHighlight(capture_.highlighted());
+}
+
+bool CKeyExDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (IsFrom(ok_, lParam)) {
+    if (settings::ButtonAssignment* slot = Slot()) capture_.WriteTo(*slot);
+    EndDialog(IDOK);
+    return true;
+  }
+  if (IsFrom(cancel_, lParam) || IsFrom(close_, lParam)) {
+    EndDialog(IDCANCEL);
+    return true;
+  }
+  return CBaseKeyPressDlg::OnCommand(wParam, lParam);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// CKeyExDlg: the key capture dialog. It opens on the key a slot holds
+// (shown highlighted), shows the name of each key the user presses
+// instead, and on OK writes the key into the slot of the current profile as
+// a single key press (Function 5, or 7 when no key was captured). Cancel
+// and the close button leave the slot untouched. Results: IDOK or IDCANCEL.
+
+#include "buttons/dialogs/BaseKeyPressDlg.h"
+#include "macros/controls/MacroDisplay.h"
+#include "settings/MouseSettings.h"
+
+class CKeyExDlg : public CBaseKeyPressDlg {
+ public:
+  // Rectangles in window pixels (left, top, right, bottom).
+  static constexpr platform::Rect kOkRect{165, 252, 269, 274};
+  static constexpr platform::Rect kCancelRect{272, 252, 376, 274};
+  static constexpr platform::Rect kCloseRect{362, 10, 388, 36};
+  static constexpr platform::Rect kDisplayRect{49, 128, 151, 143};
+
+  explicit CKeyExDlg(CWnd* owner = nullptr);
+
+  // The record (the working copy) and the slot (0 to 7) of its current
+  // profile that the dialog edits; set before it runs.
+  void SetTarget(settings::MouseSettings* settings, int slot);
+
+  const CMacroDisplay& Display() const { return display_; }
+
+ protected:
+  int OnCreate() override;
+  bool OnInitDialog() override;
+  bool OnCommand(WPARAM wParam, LPARAM lParam) override;
+  void OnKeyListChanged() override;
+
+ private:
+  settings::ButtonAssignment* Slot() const;
+
+  settings::MouseSettings* settings_ = nullptr;
+  int slot_ = -1;
+  CBitmapBtn ok_;
+  CBitmapBtn cancel_;
+  CBitmapBtn close_;
+  CMacroDisplay display_;
+};

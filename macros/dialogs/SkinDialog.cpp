@@ -1,0 +1,79 @@
+#include "macros/dialogs/SkinDialog.h"
+
+#include <utility>
+
+#include "platform/gfx/Canvas.h"
+
+CSkinDialog::CSkinDialog(CWnd* owner, std::string skinFile)
+    : CDialog(owner), skin_(SkinFile::Named(skinFile)) {
+  // Only the size counts: the window is sized to its Main picture when it
+  // is created, and centred over the owner when it is initialised.
+  SetDialogRect(platform::Rect{0, 0, 0, 0}, true);
+}
+
+CSkinDialog::~CSkinDialog() = default;
+
+int CSkinDialog::OnCreate() {
+  if (CDialog::OnCreate() == -1) return -1;
+  main_ = skin_.LoadScreenImage("Main");
+  over_ = skin_.LoadScreenImage("Over");
+  const platform::Size size = SkinWindowSize(main_);
+  MoveWindow(0, 0, size.cx, size.cy, true);
+  return 0;
+}
+
+void CSkinDialog::OnDestroy() {
+  CDialog::OnDestroy();
+  main_ = platform::Bitmap();
+  over_ = platform::Bitmap();
+}
+
+void CSkinDialog::OnPaint(platform::Canvas& canvas) {
+  if (!main_.IsEmpty()) canvas.DrawImage(main_, GetClientRect());
+}
+
+bool CSkinDialog::OnEraseBkgnd(platform::Canvas&) { return true; }
+
+void CSkinDialog::OnClose() { EndDialog(IDCANCEL); }
+
+bool CSkinDialog::PreTranslateMessage(MSG* msg) {
+  // Enter and Escape never end a skinned dialog, nor press a focused button.
+  if (msg->message == WM_KEYDOWN && (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE)) {
+    return true;
+  }
+  return CDialog::PreTranslateMessage(msg);
+}
+
+bool CSkinDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
+  // Enter, Escape and a close request give commands without a control.
+  if (lParam == 0) return true;
+  return CWnd::OnCommand(wParam, lParam);
+}
+
+std::string CSkinDialog::Caption(int key) const { return key > 0 ? skin_.Caption(key) : ""; }
+
+void CSkinDialog::CreateButton(CBitmapBtn& button, const platform::Rect& rect, ButtonLook look,
+                               int captionKey) {
+  button.Create(this, rect);
+  const platform::Bitmap* hover = look == ButtonLook::kHover ? &over_ : &main_;
+  button.SetStateImages(rect.left, rect.top, rect.Width(), rect.Height(), &main_, hover, hover,
+                        &main_);
+  if (captionKey > 0) button.SetCaption(Caption(captionKey), 0, 1);
+}
+
+void CSkinDialog::CreateLabel(CStaticTrans& label, const platform::Rect& rect, int captionKey,
+                              DWORD align) {
+  label.Create(Caption(captionKey), WS_CHILD | WS_VISIBLE | SS_CENTERIMAGE | align, rect, this);
+}
+
+void CSkinDialog::CreateField(CClrEdit& field, const platform::Rect& rect, UINT id, int limit,
+                              DWORD style) {
+  field.Create(WS_CHILD | WS_VISIBLE | style, rect, this, id);
+  field.LimitText(limit);
+  field.SetTextColor(platform::MakeColorRef(255, 255, 255));
+  field.SetBackColor(platform::MakeColorRef(0, 0, 0));
+}
+
+bool CSkinDialog::IsFrom(const CWnd& button, LPARAM lParam) {
+  return button.m_hWnd != nullptr && HandleFromLParam(lParam) == button.m_hWnd;
+}

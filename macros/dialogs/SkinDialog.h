@@ -1,0 +1,68 @@
+#pragma once
+// CSkinDialog: the base of the program's small skinned modal dialogs. It
+// reads the dialog's skin file, keeps the Main and Over screen images for
+// the window's lifetime, sizes the window to Main when it is created (the
+// platform then centres it over its owner at initialisation), paints Main
+// over the whole window and erases nothing. Helpers place the skinned
+// controls at their rectangles with their caption keys.
+//
+// Only the dialog's own buttons end it: a command without a control (what
+// Enter and Escape give) is ignored, so neither key closes a skinned dialog.
+// A close request from the desktop ends it as its Cancel button does.
+
+#include <string>
+
+#include "controls/BitmapBtn.h"
+#include "controls/ClrEdit.h"
+#include "controls/StaticTrans.h"
+#include "platform/gfx/Bitmap.h"
+#include "platform/ui/Dialog.h"
+#include "skin/SkinFile.h"
+#include "skin/SkinImages.h"
+
+class CSkinDialog : public CDialog {
+ public:
+  // `skinFile`: a file name in the skins folder, such as "skin_singlekey.ini".
+  CSkinDialog(CWnd* owner, std::string skinFile);
+  ~CSkinDialog() override;
+
+  const platform::Bitmap& MainImage() const { return main_; }
+  const platform::Bitmap& OverImage() const { return over_; }
+
+ protected:
+  // Loads the skin and sizes the window; subclasses call it first, then
+  // create their controls.
+  int OnCreate() override;
+  // Frees both screen images.
+  void OnDestroy() override;
+  void OnPaint(platform::Canvas& canvas) override;
+  bool OnEraseBkgnd(platform::Canvas& canvas) override;
+  void OnClose() override;
+  bool PreTranslateMessage(MSG* msg) override;
+  // Ignores commands without a control; subclasses take their buttons'
+  // commands first and hand the rest on.
+  bool OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+  // Caption key `key` of the skin's "BUTTONPOS" section ("" when missing).
+  std::string Caption(int key) const;
+  const SkinFile& Skin() const { return skin_; }
+
+  // A bitmap button at `rect` (left, top, right, bottom in window pixels)
+  // whose four looks are cut from the screen images as `look` says, with
+  // caption key `captionKey` (0: no caption).
+  void CreateButton(CBitmapBtn& button, const platform::Rect& rect, ButtonLook look,
+                    int captionKey);
+  // A transparent label with the caption of `captionKey` (0: no text).
+  void CreateLabel(CStaticTrans& label, const platform::Rect& rect, int captionKey,
+                   DWORD align = SS_LEFT);
+  // A number field in white on black, at most `limit` characters.
+  void CreateField(CClrEdit& field, const platform::Rect& rect, UINT id, int limit, DWORD style);
+
+  // True when the command came from `button`.
+  static bool IsFrom(const CWnd& button, LPARAM lParam);
+
+ private:
+  SkinFile skin_;
+  platform::Bitmap main_;
+  platform::Bitmap over_;
+};
