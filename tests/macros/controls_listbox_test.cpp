@@ -291,6 +291,23 @@ TEST_F(MacroListTest, MarksAndTextIndentByPictureNumber) {
   }
 }
 
+TEST_F(MacroListTest, SelectedTextColourOnlyWhenDrawnForTheFocus) {
+  CreateMacroList();
+  constexpr ColorRef kRed = MakeColorRef(255, 0, 0);
+  list.SetTextColors(kWhite, kRed);
+  list.SetCurSel(1);
+  h.Pump();
+  const Rect text1 = OwnerRow(1, 32, 60);
+  EXPECT_FALSE(HasPixelNear(h, owner.m_hWnd, text1, kRed, 40));
+  list.SetFocus();  // the selected item is drawn for the focus change
+  h.Pump();
+  EXPECT_TRUE(HasPixelNear(h, owner.m_hWnd, text1, kRed, 40));
+  list.SetCurSel(2);  // drawn for the selection change: the normal colour
+  h.Pump();
+  EXPECT_FALSE(HasPixelNear(h, owner.m_hWnd, OwnerRow(2, 32, 60), kRed, 40));
+  EXPECT_TRUE(HasPixelNear(h, owner.m_hWnd, OwnerRow(2, 32, 60), kWhite, 40));
+}
+
 TEST_F(MacroListTest, DisablingRepaintsInTheInactiveLook) {
   CreateMacroList();
   const Point empty = OwnerPoint(8);
