@@ -13,6 +13,7 @@
 #include "controls/ClrEdit.h"
 #include "controls/SliderReports.h"
 #include "external/HookLibrary.h"
+#include "macros/controls/ListBoxEx.h"
 #include "macros/model/MacroBlock.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/os/FileSystem.h"
@@ -105,7 +106,11 @@ bool CConfigDlg::OnInitDialog() {
   ShowCurrentPageAgain();
   popupMenu_.reset();
   link_.SetUnplugExpected(false);
-  macro_->SetUpList();
+  if (CListBoxEx* list = controls_.MacroList()) {
+    list->SetListColors(platform::MakeColorRef(25, 25, 25), platform::MakeColorRef(60, 60, 60));
+    list->SetTextColors(platform::MakeColorRef(255, 255, 255), platform::MakeColorRef(255, 255, 255));
+    list->SetSelectionDrawing(true);
+  }
   macro_->SelectFirstMacro();
   RefreshPages();
   ModifyStyle(0, WS_MINIMIZEBOX);

@@ -92,6 +92,8 @@ void MainControls::CreateControl(CWnd& parent, const ControlSpec& spec, const Sk
     case Kind::kMacroList: {
       auto list = std::make_unique<CListBoxEx>();
       list->Create(CListBoxEx::kMacroListStyle, r, &parent, UINT(spec.id));
+      list->SetNotifyWindow(&parent);
+      list->SetRightClickSilent(false);
       list->SetWindowText(skin.MacroDisplayCaption());
       window = std::move(list);
       break;

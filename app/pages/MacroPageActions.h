@@ -42,8 +42,6 @@ class MacroPageActions {
   // Right click, left click, double click on a delay or on a movement in
   // the list (0x3400, 0x3402, 0x3403, 0x3404).
   virtual void OnListMessage(UINT /*message*/, WPARAM /*wParam*/, LPARAM /*lParam*/) {}
-  // Dialog initialisation: the list's colours and drawing mode.
-  virtual void SetUpList() {}
   // Entering the page: the page's own set-up.
   virtual void OnShown() {}
 };

@@ -87,7 +87,6 @@ struct Macro : app::MacroPageActions {
   }
   void OnLoopCountKey(WPARAM vk) override { log.Add(N("OnLoopCountKey", (long long)vk)); }
   void OnListMessage(UINT m, WPARAM, LPARAM) override { log.Add(N("OnListMessage", m)); }
-  void SetUpList() override { log.Add("SetUpList"); }
   void OnShown() override { log.Add("Macro.OnShown"); }
   CallLog& log;
 };
