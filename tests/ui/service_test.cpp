@@ -1,6 +1,12 @@
 // Messages from the device service, sent as datagrams to the window titled
 // "Brontel gaming mouse", and what the program does with each.
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -173,6 +179,30 @@ TEST(Service, HelpRequestBringsAnOpenHelpWindowForward) {
     EXPECT_EQ(::GetActiveWindow(), help.m_hWnd);
     help.DestroyWindow();
   });
+}
+
+// Stands in for the desktop's document opener: writes what it was given.
+void InstallFakeOpener(const std::string& folder, const std::string& out) {
+  ProgramHarness::WriteFile(folder + "xdg-open", "#!/bin/sh\nprintf '[%s]' \"$@\" > '" + out + "'\n");
+  ::chmod((folder + "xdg-open").c_str(), 0755);
+}
+
+TEST(Service, HelpRequestOpensTheHelpFileOfTheProgramFolderOnlyWhenItExists) {
+  for (bool present : {true, false}) {
+    ProgramHarness p;
+    const std::string bin = p.Root() + "bin/", out = p.Root() + "opened.txt";
+    InstallFakeOpener(bin, out);
+    if (present) ProgramHarness::WriteFile(p.ProgramFolder() + "vexlincfg.CHM", "help");
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", (bin.substr(0, bin.size() - 1) + ":" + path).c_str(), 1);
+    p.Run([&] { p.FromService(0x40A, 0, 22); });
+    for (int i = 0; i < 200 && present && ProgramHarness::ReadFile(out).empty(); ++i) ::usleep(10000);
+    ::setenv("PATH", path.c_str(), 1);
+    if (present)
+      EXPECT_EQ(ProgramHarness::ReadFile(out), "[" + p.ProgramFolder() + "vexlincfg.CHM]");
+    else
+      EXPECT_FALSE(std::filesystem::exists(out));
+  }
 }
 
 }  // namespace
