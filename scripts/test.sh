@@ -14,3 +14,6 @@ jobs=$(nproc)
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd build-asan && ctest --output-on-failure -j "$jobs" -LE e2e)
+
+# Fuzz targets, briefly (at most 20 s each, all at once), where clang exists.
+if command -v clang++ >/dev/null 2>&1; then ./scripts/fuzz.sh 20 --short; fi
