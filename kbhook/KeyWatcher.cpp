@@ -42,6 +42,7 @@ KeyWatcher::~KeyWatcher() { Stop(); }
 bool KeyWatcher::Start(std::uintptr_t window, PostFunction post) {
   Stop();
   std::lock_guard lock(lifecycle_);
+  lost_ = false;
   if (post == nullptr || !Connect()) return false;
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) {
@@ -52,7 +53,6 @@ bool KeyWatcher::Start(std::uintptr_t window, PostFunction post) {
   wakeWrite_ = fds[1];
   window_ = window;
   post_ = post;
-  lost_ = false;
   thread_ = std::thread(&KeyWatcher::Run, this);
   return true;
 }
@@ -73,11 +73,6 @@ void KeyWatcher::Stop() {
   close(wakeWrite_);
   wakeRead_ = wakeWrite_ = -1;
   Disconnect();
-}
-
-bool KeyWatcher::Running() const {
-  std::lock_guard lock(lifecycle_);
-  return thread_.joinable();
 }
 
 bool KeyWatcher::Connect() {

@@ -46,11 +46,9 @@ class KeyWatcher {
   bool Start(std::uintptr_t window, PostFunction post);
   // Stops and joins the thread and closes the connection; nothing when idle.
   void Stop();
-  bool Running() const;
 
   // Reports are made only while enabled; off at first.
   void Enable(bool on) { enabled_.store(on); }
-  bool Enabled() const { return enabled_.load(); }
 
  private:
   bool Connect();
@@ -59,7 +57,7 @@ class KeyWatcher {
   void Report(unsigned xKeyCode, bool down);
   static void OnConnectionLost(_XDisplay* display, void* self);
 
-  mutable std::mutex lifecycle_;  // Start and Stop from different callers
+  std::mutex lifecycle_;  // Start and Stop from different callers
   std::thread thread_;
   _XDisplay* display_ = nullptr;
   int xiOpcode_ = 0;
