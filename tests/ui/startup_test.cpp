@@ -53,6 +53,15 @@ TEST(StartUp, ExistingSettingsAreReadAndClosingWritesNothing) {
   EXPECT_EQ(ProgramHarness::ReadFile(p.SettingsFile()), afterStart);
 }
 
+TEST(StartUp, WorkingDirectoryIsTheProgramFolderWhileTheWindowLives) {
+  ProgramHarness p;
+  const std::string before = std::filesystem::current_path().string();
+  std::string during;
+  p.Run([&] { during = std::filesystem::current_path().string() + "/"; });
+  EXPECT_EQ(std::filesystem::path(during), std::filesystem::path(p.ProgramFolder()));
+  EXPECT_EQ(std::filesystem::current_path().string(), before);
+}
+
 TEST(StartUp, SecondStartEndsSilently) {
   ProgramHarness p;
   auto running = platform::os::InstanceLock::Acquire("Brontel gaming mouse_Mutex");
