@@ -9,6 +9,9 @@
 #include "app/DataFolder.h"
 #include "app/MainMessages.h"
 #include "app/PageSwitch.h"
+#include "app/pages/lighting/LightingPage.h"
+#include "app/pages/performance/PerformancePage.h"
+#include "app/pages/profiles/ProfileCommands.h"
 #include "controls/BitmapBtn.h"
 #include "controls/ClrEdit.h"
 #include "controls/SliderReports.h"
@@ -53,6 +56,11 @@ CConfigDlg::CConfigDlg()
   // Positioned and sized from the home page's picture while it is created.
   SetDialogRect(platform::Rect{0, 0, 0, 0}, false);
   store_.SetNotifier(&link_);
+  // The performance and lighting pages share the one filter of repeated slider reports.
+  auto sliderFilter = std::make_shared<pages::SliderReportFilter>();
+  SetPerformancePage(std::make_unique<CPerformancePage>(*this, sliderFilter));
+  SetLightingPage(std::make_unique<CLightingPage>(*this, sliderFilter));
+  SetProfileActions(std::make_unique<CProfileCommands>(*this));
 }
 
 CConfigDlg::~CConfigDlg() {
