@@ -17,19 +17,20 @@ class RenameDialogTest : public dialogstest::DialogTest {
 
 TEST_F(RenameDialogTest, OkReturnsTheTypedTextAndEnterOrEscapeDoNothing) {
   dialog.SetText("Macro1");
-  const int result = Run(dialog, [&] {
-    h.Pump();
-    ExpectSkinnedWindow(dialog, "skin_singlekey.ini", {200, 70});
-    EXPECT_EQ(dialog.Field().GetWindowText(), "Macro1");
-    EXPECT_EQ(::GetFocus(), dialog.Field().m_hWnd);
-    Type("X");
-    Key(VK_RETURN);
-    Key(VK_ESCAPE);
-    ASSERT_TRUE(dialog.IsWindow()) << "Enter or Escape ended the dialog";
-    EXPECT_EQ(dialog.Field().GetWindowText(), "Macro1X");
-    Shot(dialog.m_hWnd, "rename");
-    ClickAt(dialog, Dlg::kOkRect);
-  });
+  const int result = Run(dialog, {[&] {
+                                    h.Pump();
+                                    ExpectSkinnedWindow(dialog, "skin_singlekey.ini", {200, 70});
+                                    EXPECT_EQ(dialog.Field().GetWindowText(), "Macro1");
+                                    EXPECT_EQ(::GetFocus(), dialog.Field().m_hWnd);
+                                    Type("X");
+                                    Key(VK_RETURN);
+                                    Key(VK_ESCAPE);
+                                  },
+                                  [&] {
+                                    EXPECT_EQ(dialog.Field().GetWindowText(), "Macro1X");
+                                    Shot(dialog.m_hWnd, "rename");
+                                    ClickAt(dialog, Dlg::kOkRect);
+                                  }});
   EXPECT_EQ(result, IDOK);
   EXPECT_EQ(dialog.GetText(), "Macro1X");
 }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/headless/Headless.h"
 #include "platform/os/Folders.h"
@@ -48,10 +49,28 @@ class DialogTest : public ::testing::Test {
     h.Pump();
   }
 
-  // Runs `dialog` modally; `step` is what the user does while it runs.
+  // Runs `dialog` modally; `steps` are what the user does while it runs,
+  // one after the other, each when the dialog waits for input. Only the
+  // last may end the dialog: a dialog that ends earlier leaves steps
+  // undone, which fails the test (and they never run).
+  int Run(CDialog& dialog, std::vector<std::function<void()>> steps) {
+    const int run = ++runs_;
+    int ran = 0;
+    for (auto& step : steps) {
+      h.Then([this, run, &ran, step] {
+        if (run != runs_ || !running_) return;
+        ++ran;
+        step();
+      });
+    }
+    running_ = true;
+    const int result = dialog.DoModal();
+    running_ = false;
+    EXPECT_EQ(ran, int(steps.size())) << "the dialog ended before the user was done";
+    return result;
+  }
   int Run(CDialog& dialog, std::function<void()> step) {
-    h.Then(std::move(step));
-    return dialog.DoModal();
+    return Run(dialog, std::vector<std::function<void()>>{std::move(step)});
   }
 
   // Saves what the dialog shows when BRONTEL_DIALOG_SHOTS names a folder.
@@ -78,6 +97,10 @@ class DialogTest : public ::testing::Test {
 
   platform::Headless h;
   MainWindow mainWindow;
+
+ private:
+  int runs_ = 0;
+  bool running_ = false;
 };
 
 }  // namespace dialogstest
