@@ -163,6 +163,34 @@ TEST_F(MenuLookTest, MissingPictures) {
     }
 }
 
+TEST(ShippedMenuLookTest, AssignmentItemsShowTheBandsOfTheSkinPictures) {
+    platform::Headless h;
+    menutest::ShippedSkins skins;
+    Owner owner;
+    // No texts: every pixel of a band is picture.
+    const buttons::TextLookup noText = [](std::string_view, std::string_view) {
+        return std::string();
+    };
+    auto menu = buttons::OpenBmpMenu(&owner, buttons::AssignmentBmpMenu(0, {}, noText), {300, 100});
+    h.Pump();
+    const platform::Bitmap normal =
+        platform::LoadImageFile(BRONTEL_SOURCE_DIR "/skins/button_menu1_normal.png");
+    const platform::Bitmap over =
+        platform::LoadImageFile(BRONTEL_SOURCE_DIR "/skins/button_menu1_over.png");
+    ASSERT_EQ(normal.GetSize(), (Size{157, 312}));
+    auto bandMatches = [&](int item, const platform::Bitmap& picture) {
+        for (int y = 24 * item; y < 24 * item + 24; ++y)
+            for (int x = 0; x < picture.Width(); ++x)
+                if (h.Pixel(menu->m_hWnd, x, y) != picture.GetPixel(x, y)) return false;
+        return true;
+    };
+    RestAt(h, menutest::ItemPoint(menu->GetWindowRect(), 7));
+    EXPECT_TRUE(bandMatches(7, over));
+    EXPECT_FALSE(bandMatches(7, normal));
+    EXPECT_TRUE(bandMatches(6, normal));
+    EXPECT_TRUE(bandMatches(8, normal));
+}
+
 // The caption buttons of a menu or sub-menu window, top to bottom.
 std::vector<std::string> Captions(HWND window) {
     std::vector<std::string> out;
