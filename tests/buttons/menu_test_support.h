@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,10 +39,15 @@ public:
         LPARAM lParam;
     };
     std::vector<Choice> choices;
+    // Runs after a choice was kept (the program's owners close the menu here).
+    std::function<void()> onChoice;
 
 protected:
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == buttons::kMenuChoiceMessage) choices.push_back({wParam, lParam});
+        if (message == buttons::kMenuChoiceMessage) {
+            choices.push_back({wParam, lParam});
+            if (onChoice) onChoice();
+        }
         return CWnd::DefWindowProc(message, wParam, lParam);
     }
 };

@@ -226,6 +226,22 @@ TEST_F(AssignmentMenuTest, EmptyMacroLibraryOffersMacroManage) {
     EXPECT_EQ(owner.choices[0].lParam, LPARAM((6 << 16) | 6));
 }
 
+TEST_F(AssignmentMenuTest, OwnerMayCloseTheMenuAsTheChoiceArrives) {
+    Open({300, 200});
+    owner.onChoice = [&] { menu.reset(); };
+    RestAt(h, Item(kMediaItem));
+    HWND sub = SubMenu();
+    ASSERT_NE(sub, nullptr);
+    ClickAt(h, SubItem(1));  // "STOP"
+    ASSERT_EQ(owner.choices.size(), 1u);
+    EXPECT_EQ(owner.choices[0].lParam, LPARAM((19 << 16) | 33));
+    EXPECT_EQ(menu, nullptr);
+    EXPECT_FALSE(::IsWindow(sub));
+    // The pointer goes on moving over where the menu was.
+    RestAt(h, {380, 300});
+    EXPECT_TRUE(OtherWindows(h, owner.m_hWnd, nullptr).empty());
+}
+
 TEST_F(AssignmentMenuTest, DestroyingTheMenuTakesItsSubMenuAlong) {
     Open({300, 200});
     RestAt(h, Item(kAdvancedItem));
