@@ -1,0 +1,296 @@
+#include "tests/e2e/support/Journey.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "tests/e2e/support/TextFiles.h"
+
+namespace e2e {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr auto kPollPeriod = 50ms;
+
+bool OnPath(const std::string& program) {
+  const char* path = std::getenv("PATH");
+  std::string dirs = path ? path : "";
+  size_t start = 0;
+  while (start <= dirs.size()) {
+    size_t end = dirs.find(':', start);
+    if (end == std::string::npos) end = dirs.size();
+    if (access((dirs.substr(start, end - start) + "/" + program).c_str(), X_OK) == 0) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+std::string TestName() {
+  const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  return info ? std::string(info->test_suite_name()) + "." + info->name() : "e2e";
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  if (lines.empty()) return "(none)";
+  std::string out;
+  for (const std::string& l : lines) out += "\n    " + l;
+  return out;
+}
+
+}  // namespace
+
+std::string Journey::ProgramDir() { return BRONTEL_PROGRAM_DIR; }
+
+std::string Journey::ProgramErrorLog() const { return workDir_ + "/" + TestName() + ".program.err"; }
+
+void Journey::SetUp() {
+  for (const char* tool : {"Xvfb", "xdotool", "import"}) {
+    ASSERT_TRUE(OnPath(tool)) << tool << " is not on PATH (scripts/deps.sh installs it)";
+  }
+  for (const char* file : {"brontel-config", "brontel-devsvc", "KBHook.so"}) {
+    ASSERT_TRUE(fs::exists(ProgramDir() + file)) << "the program folder lacks " << ProgramDir() + file;
+  }
+  workDir_ = fs::current_path().string();
+  // Screenshots of an earlier run of this test would mislead.
+  for (const fs::directory_entry& e : fs::directory_iterator(workDir_)) {
+    const std::string name = e.path().filename().string();
+    if (name.rfind(TestName() + "-", 0) == 0 && e.path().extension() == ".png") fs::remove(e.path());
+  }
+  std::string tmpl = (fs::temp_directory_path() / "brontel-e2e-XXXXXX").string();
+  ASSERT_NE(mkdtemp(tmpl.data()), nullptr) << "no temporary folder";
+  root_ = tmpl;
+  configDir_ = root_ + "/config";
+  runtimeDir_ = root_ + "/runtime";
+  dataDir_ = configDir_ + "/Brontel/GamingMouse/";
+  fs::create_directories(dataDir_);
+  fs::create_directories(runtimeDir_);
+  ASSERT_EQ(chmod(runtimeDir_.c_str(), 0700), 0);
+
+  ASSERT_TRUE(x_.Start(workDir_ + "/" + TestName() + ".xvfb.log")) << x_.Error();
+  pageLook_ = std::make_unique<PageLook>(ProgramDir());
+  ASSERT_TRUE(pageLook_->Error().empty()) << pageLook_->Error();
+}
+
+void Journey::TearDown() {
+  program_.Stop();
+  if (HasFailure()) {
+    std::cout << "the program's standard error: " << ProgramErrorLog() << "\n";
+    if (service_.Pid() > 0 || !service_.Lines().empty()) {
+      std::cout << "the stand-in's lines:" << Joined(service_.Lines()) << "\n";
+    }
+  }
+  if (service_.Running()) {
+    service_.WriteLine("quit");
+    service_.WaitExit(1s);
+  }
+  service_.Stop();
+  x_.Stop();
+  if (!root_.empty()) {
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+  }
+}
+
+::testing::AssertionResult Journey::Failure(const std::string& expected, const std::string& found) {
+  const std::string shot = workDir_ + "/" + TestName() + "-" + std::to_string(++shots_) + ".png";
+  const std::string where = x_.SaveScreenshot(shot) ? shot : "not saved (" + x_.Error() + ")";
+  std::cout << "screenshot of the failed step: " << where << "\n";
+  return ::testing::AssertionFailure() << "\n  expected: " << expected << "\n  found:    " << found
+                                       << "\n  screenshot: " << where;
+}
+
+::testing::AssertionResult Journey::WaitUntil(const std::string& expected, const std::function<bool()>& check,
+                                              const std::function<std::string()>& found) {
+  const auto deadline = std::chrono::steady_clock::now() + kStepTimeout;
+  for (;;) {
+    if (check()) return ::testing::AssertionSuccess();
+    if (std::chrono::steady_clock::now() >= deadline) {
+      return Failure(expected + " (within " + std::to_string(kStepTimeout.count()) + " s)", found());
+    }
+    std::this_thread::sleep_for(kPollPeriod);
+  }
+}
+
+::testing::AssertionResult Journey::StartService() {
+  std::vector<std::string> env = x_.ClientEnvironment(
+      {{"XDG_CONFIG_HOME", configDir_}, {"XDG_RUNTIME_DIR", runtimeDir_}});
+  if (!service_.Start({ProgramDir() + "brontel-devsvc", "--data", dataDir_}, env,
+                      {.pipeInput = true, .captureOutput = true,
+                       .errorFile = workDir_ + "/" + TestName() + ".devsvc.err"})) {
+    return Failure("the stand-in started", service_.Error());
+  }
+  return WaitForServiceLine("ready ", {}, 0);
+}
+
+::testing::AssertionResult Journey::WaitForServiceLine(const std::string& prefix,
+                                                       const std::vector<std::string>& parts, size_t from,
+                                                       size_t* index) {
+  const auto matches = [&](const std::string& line) {
+    if (line.rfind(prefix, 0) != 0) return false;
+    for (const std::string& part : parts) {
+      if (line.find(part) == std::string::npos) return false;
+    }
+    return true;
+  };
+  const std::optional<size_t> at = service_.WaitForLine(matches, from, kStepTimeout);
+  if (at) {
+    if (index) *index = *at;
+    return ::testing::AssertionSuccess();
+  }
+  std::string expected = "a stand-in line starting \"" + prefix + "\"";
+  for (const std::string& part : parts) expected += " with \"" + part + "\"";
+  const std::vector<std::string>& lines = service_.Lines();
+  return Failure(expected + " after line " + std::to_string(from),
+                 "these lines:" + Joined(lines) + (service_.Running() ? "" : "\n  (the stand-in has ended)"));
+}
+
+::testing::AssertionResult Journey::StartProgram() {
+  std::vector<std::string> env = x_.ClientEnvironment(
+      {{"XDG_CONFIG_HOME", configDir_}, {"XDG_RUNTIME_DIR", runtimeDir_}, {"BROWSER", "true"}});
+  if (!program_.Start({ProgramDir() + "brontel-config"}, env, {.errorFile = ProgramErrorLog()})) {
+    return Failure("the program started", program_.Error());
+  }
+  std::vector<std::string> windows;
+  ::testing::AssertionResult shown = WaitUntil(
+      std::string("a window named \"") + kWindowTitle + "\"",
+      [&] {
+        windows = x_.FindWindows(std::string("^") + kWindowTitle + "$");
+        return !windows.empty() || !program_.Running();
+      },
+      [&] { return std::string("no such window"); });
+  if (!shown) return shown;
+  if (windows.empty()) {
+    const std::optional<int> code = program_.WaitExit(0ms);
+    return Failure("the program running with its window",
+                   "it ended with code " + std::to_string(code.value_or(-1)) + " (standard error in " +
+                       ProgramErrorLog() + ")");
+  }
+  windowId_ = windows.front();
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult Journey::StartSecondProgram(ChildProcess& child) {
+  std::vector<std::string> env = x_.ClientEnvironment(
+      {{"XDG_CONFIG_HOME", configDir_}, {"XDG_RUNTIME_DIR", runtimeDir_}, {"BROWSER", "true"}});
+  if (!child.Start({ProgramDir() + "brontel-config"}, env,
+                   {.errorFile = workDir_ + "/" + TestName() + ".second.err"})) {
+    return Failure("a second copy of the program started", child.Error());
+  }
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult Journey::GetWindowRect(platform::Rect* rect) {
+  std::optional<platform::Rect> r = x_.WindowRect(windowId_);
+  if (!r) return Failure("the position of window " + windowId_, x_.Error());
+  *rect = *r;
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult Journey::Click(const platform::Rect& control) {
+  return ClickAt(layout::Centre(control));
+}
+
+::testing::AssertionResult Journey::ClickAt(platform::Point p) {
+  platform::Rect w;
+  if (auto r = GetWindowRect(&w); !r) return r;
+  if (!x_.Xdotool({"mousemove", "--sync", std::to_string(w.left + p.x), std::to_string(w.top + p.y),
+                   "click", "1"})) {
+    return Failure("a click at window point (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")",
+                   x_.Error());
+  }
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult Journey::Drag(platform::Point from, platform::Point by, int steps) {
+  platform::Rect w;
+  if (auto r = GetWindowRect(&w); !r) return r;
+  const int x0 = w.left + from.x;
+  const int y0 = w.top + from.y;
+  if (!x_.Xdotool({"mousemove", "--sync", std::to_string(x0), std::to_string(y0), "mousedown", "1"})) {
+    return Failure("the left button pressed on the background", x_.Error());
+  }
+  for (int i = 1; i <= steps; ++i) {
+    const int x = x0 + by.x * i / steps;
+    const int y = y0 + by.y * i / steps;
+    if (!x_.Xdotool({"mousemove", "--sync", std::to_string(x), std::to_string(y)})) {
+      x_.Xdotool({"mouseup", "1"});
+      return Failure("the pointer moved while dragging", x_.Error());
+    }
+    std::this_thread::sleep_for(20ms);  // let the program follow each step
+  }
+  if (!x_.Xdotool({"mouseup", "1"})) return Failure("the left button released", x_.Error());
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult Journey::ParkMouse() {
+  if (!x_.Xdotool({"mousemove", "--sync", std::to_string(XServer::kScreenWidth - 1),
+                   std::to_string(XServer::kScreenHeight - 1)})) {
+    return Failure("the pointer moved off the window", x_.Error());
+  }
+  return ::testing::AssertionSuccess();
+}
+
+platform::Bitmap Journey::WindowPixels(std::string* why) {
+  std::optional<platform::Rect> w = x_.WindowRect(windowId_);
+  if (!w) {
+    if (why) *why = x_.Error();
+    return {};
+  }
+  platform::Bitmap shot = x_.Screenshot();
+  if (shot.IsEmpty()) {
+    if (why) *why = x_.Error();
+    return {};
+  }
+  return shot.Clone(*w);
+}
+
+::testing::AssertionResult Journey::SettledWindowPixels(platform::Bitmap* pixels) {
+  std::string why = "no picture of the window";
+  platform::Bitmap last;
+  return WaitUntil(
+      "the window's pixels the same in two pictures in a row",
+      [&] {
+        platform::Bitmap now = WindowPixels(&why);
+        const bool settled = !now.IsEmpty() && now == last;
+        last = std::move(now);
+        if (settled) *pixels = last;
+        return settled;
+      },
+      [&] { return last.IsEmpty() ? why : std::string("they kept changing"); });
+}
+
+::testing::AssertionResult Journey::WaitForPage(layout::Page page) {
+  std::string seen = "no picture of the window";
+  return WaitUntil(
+      std::string("the window showing the ") + layout::Route(page).name + " page",
+      [&] {
+        std::string why;
+        const platform::Bitmap pixels = WindowPixels(&why);
+        if (pixels.IsEmpty()) {
+          seen = why;
+          return false;
+        }
+        const std::vector<PageLook::Score> ranks = pageLook_->Rank(pixels);
+        seen = "background matches: " + PageLook::Describe(ranks);
+        return ranks.front().page == page && ranks.front().share >= 0.5;
+      },
+      [&] { return seen; });
+}
+
+::testing::AssertionResult Journey::WaitForSetting(const std::string& section, const std::string& key,
+                                                   const std::string& value) {
+  std::optional<std::string> now;
+  return WaitUntil(
+      SettingsPath() + " [" + section + "] " + key + "=" + value,
+      [&] {
+        const std::optional<std::string> text = ReadText(SettingsPath());
+        now = text ? IniValue(*text, section, key) : std::nullopt;
+        return now == value;
+      },
+      [&] { return now ? key + "=" + *now : key + " missing (or no file)"; });
+}
+
+}  // namespace e2e

@@ -1,0 +1,111 @@
+#pragma once
+// The fixture of every journey: a private X server, a fresh configuration
+// and runtime folder (mode 0700) with an empty data folder, the built
+// program folder, and helpers that act as a user would (click, drag, park
+// the mouse) and wait, each for a bounded time, for what should follow (a
+// window, a page, a line of the device-service stand-in, a value in
+// Mouse.ini). A step that fails says what it expected and what it found and
+// saves a screenshot in the test's working folder, printing its path.
+// Every child process is ended in TearDown, also after a failure.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/gfx/Bitmap.h"
+#include "tests/e2e/support/ChildProcess.h"
+#include "tests/e2e/support/PageLook.h"
+#include "tests/e2e/support/WindowLayout.h"
+#include "tests/e2e/support/XServer.h"
+
+namespace e2e {
+
+using namespace std::chrono_literals;
+
+inline constexpr char kWindowTitle[] = "Brontel gaming mouse";
+inline constexpr auto kStepTimeout = 5s;
+
+class Journey : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Folders and files of this journey.
+  static std::string ProgramDir();
+  const std::string& DataDir() const { return dataDir_; }
+  std::string SettingsPath() const { return dataDir_ + "Mouse.ini"; }
+
+  // The stand-in, running with its command input and output kept.
+  ::testing::AssertionResult StartService();
+  ChildProcess& Service() { return service_; }
+  // Lines the stand-in has printed so far.
+  size_t ServiceLineCount() { return service_.Lines().size(); }
+  // Waits for a stand-in line from index `from` on that starts with
+  // `prefix` and contains every one of `parts`; its index in *index.
+  ::testing::AssertionResult WaitForServiceLine(const std::string& prefix,
+                                                const std::vector<std::string>& parts, size_t from,
+                                                size_t* index = nullptr);
+
+  // Starts the program and waits for its window; the window's id is kept.
+  ::testing::AssertionResult StartProgram();
+  ChildProcess& Program() { return program_; }
+  // Starts another copy of the program (for the single-instance journey).
+  ::testing::AssertionResult StartSecondProgram(ChildProcess& child);
+  std::string ProgramErrorLog() const;
+
+  // The window on the screen, as xdotool reports it.
+  ::testing::AssertionResult GetWindowRect(platform::Rect* rect);
+
+  // Left click at the centre of a rectangle or at a point, in window pixels.
+  ::testing::AssertionResult Click(const platform::Rect& control);
+  ::testing::AssertionResult ClickAt(platform::Point windowPoint);
+  // Presses the left button at `from` (window pixels), moves by `by` in
+  // `steps` equal moves, releases.
+  ::testing::AssertionResult Drag(platform::Point from, platform::Point by, int steps);
+  // Moves the pointer off the window, so no control shows its hover look.
+  ::testing::AssertionResult ParkMouse();
+
+  // The window's pixels now (empty on failure; *why says what went wrong).
+  platform::Bitmap WindowPixels(std::string* why = nullptr);
+  // The window's pixels once two pictures in a row agree (a repaint that
+  // was under way has ended); the failure says what was seen.
+  ::testing::AssertionResult SettledWindowPixels(platform::Bitmap* pixels);
+
+  // Waits until the window shows `page` (its background matches best).
+  ::testing::AssertionResult WaitForPage(layout::Page page);
+
+  // Waits until `key` of `[section]` in Mouse.ini is `value`.
+  ::testing::AssertionResult WaitForSetting(const std::string& section, const std::string& key,
+                                            const std::string& value);
+
+  // Polls `check` until it is true or kStepTimeout passes; `found` tells
+  // what was there instead.
+  ::testing::AssertionResult WaitUntil(const std::string& expected, const std::function<bool()>& check,
+                                       const std::function<std::string()>& found);
+
+  // A failed step: saves a screenshot named after the test and the step and
+  // returns the failure with what was expected, what was found and where
+  // the screenshot is.
+  ::testing::AssertionResult Failure(const std::string& expected, const std::string& found);
+
+  XServer& X() { return x_; }
+
+ private:
+  std::string workDir_;  // the test's working folder (screenshots, logs)
+  std::string root_;     // temporary root of the journey's folders
+  std::string configDir_;
+  std::string runtimeDir_;
+  std::string dataDir_;
+  XServer x_;
+  ChildProcess service_;
+  ChildProcess program_;
+  std::string windowId_;
+  std::unique_ptr<PageLook> pageLook_;
+  int shots_ = 0;
+};
+
+}  // namespace e2e

@@ -1,0 +1,30 @@
+#pragma once
+// Small readers of the files the program writes: whole text, one INI value,
+// and a file's content with its modification time (to tell "unchanged" from
+// "written again with the same text").
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace e2e {
+
+std::optional<std::string> ReadText(const std::string& path);
+
+// The value of `key` in `[section]` of INI text (names without regard to
+// case, blanks around the value trimmed); nothing when missing.
+std::optional<std::string> IniValue(const std::string& text, const std::string& section,
+                                    const std::string& key);
+
+struct FileState {
+  bool exists = false;
+  std::string content;
+  std::int64_t mtimeNs = 0;
+  std::uint64_t inode = 0;  // a write by replacement gives a new inode
+
+  static FileState Of(const std::string& path);
+  bool operator==(const FileState&) const = default;
+  std::string Describe() const;  // for failure messages
+};
+
+}  // namespace e2e

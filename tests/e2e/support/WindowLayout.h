@@ -1,0 +1,53 @@
+#pragma once
+// Where the journeys click: the main window's control rectangles, in window
+// pixels (left, top, right, bottom), and points of bare background.
+
+#include <array>
+
+#include "platform/gfx/Geometry.h"
+
+namespace e2e::layout {
+
+using platform::Point;
+using platform::Rect;
+
+// The pages, with the home page button that opens each and its back button.
+enum class Page { kHome, kButtons, kPerformance, kLighting, kMacro };
+
+inline constexpr Rect kClose{850, 27, 874, 51};
+inline constexpr Rect kMinimise{814, 27, 838, 51};
+
+struct PageRoute {
+  Page page;
+  const char* name;
+  const char* skinFile;  // its background is this skin file's Screen "Main"
+  Rect homeButton;       // the home page's button that opens it
+  Rect backButton;       // its button back to the home page
+};
+
+inline constexpr std::array<PageRoute, 5> kPages{{
+    {Page::kHome, "home", "skin_main.ini", {}, {}},
+    {Page::kButtons, "buttons", "skin_button.ini", {91, 259, 219, 290}, {780, 511, 858, 536}},
+    {Page::kPerformance, "performance", "skin_advance.ini", {91, 378, 219, 409}, {779, 510, 858, 535}},
+    {Page::kLighting, "lighting", "skin_color.ini", {706, 259, 834, 290}, {779, 510, 858, 535}},
+    {Page::kMacro, "macro", "skin_macro.ini", {706, 378, 834, 409}, {779, 510, 858, 535}},
+}};
+
+inline constexpr const PageRoute& Route(Page page) { return kPages[size_t(page)]; }
+
+// Buttons page: profile tabs 1 to 5.
+inline constexpr std::array<Rect, 5> kProfileTabs{{
+    {113, 127, 206, 152},
+    {208, 127, 301, 152},
+    {303, 127, 396, 152},
+    {398, 127, 491, 152},
+    {493, 127, 586, 152},
+}};
+
+// A point of the home page's background, away from every control: a press
+// there drags the window.
+inline constexpr Point kHomeBackground{30, 120};
+
+inline constexpr Point Centre(const Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
+}  // namespace e2e::layout

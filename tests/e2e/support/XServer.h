@@ -1,0 +1,54 @@
+#pragma once
+// A private X server for one journey: Xvfb on a display number it picks
+// itself (-displayfd), and the X tools run against it: xdotool for input and
+// window queries, import for screenshots.
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Geometry.h"
+#include "tests/e2e/support/ChildProcess.h"
+
+namespace e2e {
+
+class XServer {
+ public:
+  static constexpr int kScreenWidth = 1280;
+  static constexpr int kScreenHeight = 900;
+
+  // Starts the server; false with Error() set when it did not come up.
+  bool Start(const std::string& errorLog);
+  void Stop() { server_.Stop(); }
+
+  const std::string& Display() const { return display_; }
+  const std::string& Error() const { return error_; }
+
+  // The environment for clients of this server: the given one with DISPLAY.
+  std::vector<std::string> ClientEnvironment(
+      std::vector<std::pair<std::string, std::string>> set = {}) const;
+
+  // xdotool with the given arguments; its output, or nothing (Error() says why).
+  std::optional<std::string> Xdotool(const std::vector<std::string>& args);
+
+  // Ids of the windows whose name matches the regular expression.
+  std::vector<std::string> FindWindows(const std::string& namePattern);
+
+  // The window's rectangle on the screen; nothing when it has gone.
+  std::optional<platform::Rect> WindowRect(const std::string& windowId);
+
+  // The whole screen as a picture; empty on failure (Error() says why).
+  platform::Bitmap Screenshot();
+  // The same written to a PNG file; false on failure.
+  bool SaveScreenshot(const std::string& path);
+
+ private:
+  ChildProcess server_;
+  std::string display_;
+  std::string error_;
+  std::string shotPath_;
+};
+
+}  // namespace e2e
