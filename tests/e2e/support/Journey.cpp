@@ -14,6 +14,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr auto kPollPeriod = 50ms;
+constexpr double kPageShare = 0.85;
+constexpr double kPageLead = 0.05;
 
 bool OnPath(const std::string& program) {
   const char* path = std::getenv("PATH");
@@ -275,7 +277,10 @@ platform::Bitmap Journey::WindowPixels(std::string* why) {
         }
         const std::vector<PageLook::Score> ranks = pageLook_->Rank(pixels);
         seen = "background matches: " + PageLook::Describe(ranks);
-        return ranks.front().page == page && ranks.front().share >= 0.5;
+        // The shown page matches almost all of its picture; the others,
+        // sharing the dark frame, stay well behind.
+        return ranks.front().page == page && ranks.front().share >= kPageShare &&
+               ranks.front().share - ranks[1].share >= kPageLead;
       },
       [&] { return seen; });
 }

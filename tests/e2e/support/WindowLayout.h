@@ -44,6 +44,25 @@ inline constexpr std::array<Rect, 5> kProfileTabs{{
     {493, 127, 586, 152},
 }};
 
+// Performance page: DPI stage buttons 1 to 4, polling rate buttons for
+// report intervals 8, 4, 2 and 1 ms.
+inline constexpr std::array<Rect, 4> kDpiStages{{
+    {324, 164, 429, 228},
+    {431, 164, 537, 228},
+    {539, 164, 644, 228},
+    {646, 167, 753, 228},
+}};
+inline constexpr std::array<Rect, 4> kPollingRates{{
+    {324, 487, 430, 531},
+    {432, 487, 541, 531},
+    {543, 487, 645, 531},
+    {647, 487, 753, 531},
+}};
+
+// Lighting page: lights on and off.
+inline constexpr Rect kLightsOn{67, 171, 166, 200};
+inline constexpr Rect kLightsOff{172, 171, 271, 200};
+
 // A point of the home page's background, away from every control: a press
 // there drags the window.
 inline constexpr Point kHomeBackground{30, 120};
