@@ -1,0 +1,94 @@
+#include "app/pages/buttons/ButtonsPage.h"
+
+#include "app/ConfigDlg.h"
+#include "app/pages/buttons/AssignmentDialogs.h"
+#include "buttons/menu/BmpMenuContent.h"
+#include "buttons/model/AssignmentMenu.h"
+#include "controls/BitmapBtn.h"
+#include "platform/stdctl/MessageBoxDlg.h"
+
+namespace app {
+namespace {
+
+constexpr char kPageSection[] = "BUTTONPAGE";
+
+}  // namespace
+
+CButtonsPage::CButtonsPage(CConfigDlg& dlg) : dlg_(dlg) {}
+
+const buttons::TextLookup& CButtonsPage::Text() {
+  if (!text_) text_ = buttons::LanguageTextLookup(dlg_.LanguageFile());
+  return text_;
+}
+
+const std::vector<std::string>& CButtonsPage::MacroNames() {
+  library_.SetSettingsPath(dlg_.Store().settingsPath());
+  library_.SetMacroFolder(dlg_.MacroFolder());
+  library_.LoadMacroList();
+  return library_.names();
+}
+
+// ---- the menu -----------------------------------------------------------------------
+
+void CButtonsPage::OpenAssignmentMenu(int slot) {
+  if (slot < 0 || slot >= buttons::kCaptionedSlots) return;
+  CWnd* button = dlg_.Controls().Window(Ctl::kAssign1 + slot);
+  if (!button) return;
+  dlg_.ClosePopupMenu();
+  const platform::Rect work = GetWorkArea();
+  const platform::Point position =
+      buttons::AssignmentMenuPosition(button->GetWindowRect(), work.Width(), work.Height());
+  const int profile = dlg_.Store().working().CurrentProfileIndex();
+  const buttons::BmpMenuContent content = buttons::AssignmentBmpMenu(profile, MacroNames(), Text());
+  dlg_.OpenPopupMenu(buttons::OpenBmpMenu(&dlg_, content, position), slot);
+}
+
+void CButtonsPage::OnMenuChoice(WPARAM wParam, LPARAM lParam) {
+  using buttons::AssignmentNext;
+  settings::MouseSettings& working = dlg_.Store().working();
+  const int slot = dlg_.PopupTarget();
+  MacroNames();
+  buttons::AssignmentOutcome outcome = buttons::ApplyAssignmentChoice(
+      working, slot, buttons::MenuChoice::FromMessage(wParam, lParam), library_);
+  switch (outcome.next) {
+    case AssignmentNext::kNothing: return;
+    case AssignmentNext::kShowWarn3: ShowWarn3(); return;
+    case AssignmentNext::kShowMacroPage: dlg_.SwitchPage(kMacroPage); return;
+    case AssignmentNext::kRunKeyDialog:
+    case AssignmentNext::kRunXShootDialog:
+    case AssignmentNext::kRunDpiShiftDialog: {
+      const AssignmentDialogResult run = RunAssignmentDialog(dlg_, outcome.next, working, slot);
+      outcome = buttons::FinishAssignmentDialog(working, slot, outcome.next, run.result,
+                                                run.dpiShiftStep);
+      break;
+    }
+    case AssignmentNext::kSaveAndNotify: break;
+  }
+  if (outcome.next == AssignmentNext::kSaveAndNotify) Complete(outcome);
+}
+
+void CButtonsPage::ShowWarn3() {
+  MessageBox(&dlg_, Text()(kPageSection, "WARN3"), Text()(kPageSection, "WARN"), MB_OK);
+}
+
+void CButtonsPage::Complete(const buttons::AssignmentOutcome& outcome) {
+  SetCaptions(buttons::CompleteAssignmentChange(dlg_.Store(), &dlg_.Link(), MacroNames(), Text(),
+                                                outcome));
+}
+
+// ---- captions -----------------------------------------------------------------------
+
+void CButtonsPage::ShowAssignmentCaptions() {
+  SetCaptions(buttons::ShowAssignmentCaptions(dlg_.Store().working(), MacroNames(), Text()));
+}
+
+void CButtonsPage::SetCaptions(const std::array<std::string, buttons::kCaptionedSlots>& captions) {
+  for (int i = 0; i < buttons::kCaptionedSlots; ++i) {
+    CBitmapBtn* button = dlg_.Controls().Button(Ctl::kAssign1 + i);
+    if (!button) continue;
+    button->SetCaption(captions[std::size_t(i)], 0, 1);
+    button->RedrawWindow();
+  }
+}
+
+}  // namespace app
