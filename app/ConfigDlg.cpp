@@ -9,6 +9,7 @@
 #include "app/DataFolder.h"
 #include "app/MainMessages.h"
 #include "app/PageSwitch.h"
+#include "app/pages/buttons/ButtonsPage.h"
 #include "app/pages/lighting/LightingPage.h"
 #include "app/pages/performance/PerformancePage.h"
 #include "app/pages/profiles/ProfileCommands.h"
@@ -61,6 +62,7 @@ CConfigDlg::CConfigDlg()
   SetPerformancePage(std::make_unique<CPerformancePage>(*this, sliderFilter));
   SetLightingPage(std::make_unique<CLightingPage>(*this, sliderFilter));
   SetProfileActions(std::make_unique<CProfileCommands>(*this));
+  SetButtonsPage(std::make_unique<CButtonsPage>(*this));
 }
 
 CConfigDlg::~CConfigDlg() {
