@@ -33,9 +33,26 @@ class DeviceChange : public Journey {
     return WaitForServiceLine("send 0x505 ", {"wParam=9 lParam=" + n, "wrote Profile=" + n, delivery}, from, at);
   }
 
-  // Waits until the first and third tab look as `want` says.
-  ::testing::AssertionResult WaitForTabs(const std::string& expected,
-                                         const std::function<bool(const TabLooks&)>& want) {
+  // Starts on a file that holds profile 2 and opens the buttons page; the
+  // looks of tab 1 unchecked and tab 3 checked, pointer parked, in *looks.
+  ::testing::AssertionResult StartOnProfile2(TabLooks* looks) {
+    if (auto r = StartService(); !r) return r;
+    // Before the program runs the change is written but reaches nobody.
+    if (auto r = DeviceProfile(2, "| not-delivered"); !r) return r;
+    if (auto r = StartProgram(); !r) return r;
+    if (auto r = WaitForPage(Page::kHome); !r) return r;
+    if (auto r = Click(layout::Route(Page::kButtons).homeButton); !r) return r;
+    if (auto r = WaitForPage(Page::kButtons); !r) return r;
+    if (auto r = ParkMouse(); !r) return r;
+    platform::Bitmap window;
+    if (auto r = SettledWindowPixels(&window); !r) return r;
+    *looks = Cut(window);
+    return ::testing::AssertionSuccess();
+  }
+
+  // Waits until tabs 1 and 3 both look like `reference` (same) or both
+  // unlike it.
+  ::testing::AssertionResult WaitForTabs(const std::string& expected, const TabLooks& reference, bool same) {
     TabLooks now;
     return WaitUntil(
         expected,
@@ -43,35 +60,27 @@ class DeviceChange : public Journey {
           const platform::Bitmap window = WindowPixels();
           if (window.IsEmpty()) return false;
           now = Cut(window);
-          return want(now);
+          return (now.first == reference.first) == same && (now.third == reference.third) == same;
         },
-        [&] { return std::string("other looks"); });
+        [&] {
+          const auto look = [](bool equal) { return equal ? "as at start-up" : "unlike at start-up"; };
+          return std::string("tab 1 ") + look(now.first == reference.first) + ", tab 3 " +
+                 look(now.third == reference.third);
+        });
   }
 };
 
 TEST_F(DeviceChange, ProfileFromDeviceChecksItsTab) {
-  ASSERT_TRUE(StartService());
-  // Before the program runs the change is written but reaches nobody.
-  ASSERT_TRUE(DeviceProfile(2, "| not-delivered"));
-  ASSERT_TRUE(StartProgram());
-  ASSERT_TRUE(WaitForPage(Page::kHome));
-  ASSERT_TRUE(Click(layout::Route(Page::kButtons).homeButton));
-  ASSERT_TRUE(WaitForPage(Page::kButtons));
-  ASSERT_TRUE(ParkMouse());
-  platform::Bitmap window;
-  ASSERT_TRUE(SettledWindowPixels(&window));
-  const TabLooks profile2 = Cut(window);  // tab 1 unchecked, tab 3 checked
+  TabLooks profile2;  // tab 1 unchecked, tab 3 checked
+  ASSERT_TRUE(StartOnProfile2(&profile2));
 
   ASSERT_TRUE(DeviceProfile(0, "| delivered"));
-  ASSERT_TRUE(WaitForTabs("tab 1 checked and tab 3 unchecked: both unlike before", [&](const TabLooks& t) {
-    return t.first != profile2.first && t.third != profile2.third;
-  }));
+  ASSERT_TRUE(WaitForTabs("tab 1 checked and tab 3 unchecked: both unlike at start-up", profile2, false));
   ASSERT_TRUE(WaitForSetting("Setting", "Profile", "0"));
 
   size_t sent = 0;
   ASSERT_TRUE(DeviceProfile(2, "| delivered", &sent));
-  ASSERT_TRUE(WaitForTabs("tab 3 checked and tab 1 unchecked, as at start-up on profile 2",
-                          [&](const TabLooks& t) { return t.first == profile2.first && t.third == profile2.third; }));
+  ASSERT_TRUE(WaitForTabs("tab 3 checked and tab 1 unchecked, as at start-up on profile 2", profile2, true));
   ASSERT_TRUE(WaitForPage(Page::kButtons));
   EXPECT_TRUE(WaitForSetting("Setting", "Profile", "2"));
   // A change that came from the device is not announced back to it.
@@ -79,6 +88,23 @@ TEST_F(DeviceChange, ProfileFromDeviceChecksItsTab) {
   for (size_t i = sent + 1; i < lines.size(); ++i) {
     EXPECT_NE(lines[i].rfind("recv ", 0), 0u) << "the program answered the device: " << lines[i];
   }
+}
+
+// Known fault, left disabled until the button is mended: after a click the
+// button no longer holds the mouse capture, so it never sees the pointer
+// leave and keeps its hover look (the same red caption as checked). Here
+// tab 1, clicked and left, still looks checked after the device chose
+// profile 2.
+TEST_F(DeviceChange, DISABLED_ClickedTabDropsHoverLookWhenLeft) {
+  TabLooks profile2;
+  ASSERT_TRUE(StartOnProfile2(&profile2));
+  const size_t from = ServiceLineCount();
+  ASSERT_TRUE(Click(kProfileTabs[0]));
+  ASSERT_TRUE(WaitForServiceLine("recv 0x512 ", {"Profile=0"}, from));
+  ASSERT_TRUE(MoveTo(layout::kHomeBackground));  // over the background, away from the tabs
+  ASSERT_TRUE(ParkMouse());
+  ASSERT_TRUE(DeviceProfile(2, "| delivered"));
+  ASSERT_TRUE(WaitForTabs("tab 1 unchecked without hover, tab 3 checked, as at start-up", profile2, true));
 }
 
 }  // namespace

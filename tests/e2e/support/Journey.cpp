@@ -206,6 +206,16 @@ void Journey::TearDown() {
   return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult Journey::MoveTo(platform::Point p) {
+  platform::Rect w;
+  if (auto r = GetWindowRect(&w); !r) return r;
+  if (!x_.Xdotool({"mousemove", "--sync", std::to_string(w.left + p.x), std::to_string(w.top + p.y)})) {
+    return Failure("the pointer at window point (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")",
+                   x_.Error());
+  }
+  return ::testing::AssertionSuccess();
+}
+
 ::testing::AssertionResult Journey::Drag(platform::Point from, platform::Point by, int steps) {
   platform::Rect w;
   if (auto r = GetWindowRect(&w); !r) return r;

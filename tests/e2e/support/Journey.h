@@ -63,6 +63,8 @@ class Journey : public ::testing::Test {
   // Left click at the centre of a rectangle or at a point, in window pixels.
   ::testing::AssertionResult Click(const platform::Rect& control);
   ::testing::AssertionResult ClickAt(platform::Point windowPoint);
+  // Moves the pointer to a point in window pixels.
+  ::testing::AssertionResult MoveTo(platform::Point windowPoint);
   // Presses the left button at `from` (window pixels), moves by `by` in
   // `steps` equal moves, releases.
   ::testing::AssertionResult Drag(platform::Point from, platform::Point by, int steps);
