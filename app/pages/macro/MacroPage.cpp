@@ -1,0 +1,288 @@
+#include "app/pages/macro/MacroPage.h"
+
+#include "app/ConfigDlg.h"
+#include "buttons/dialogs/RenameProfileDlg.h"
+#include "buttons/menu/BmpMenuContent.h"
+#include "buttons/menu/MacroPageMenus.h"
+#include "buttons/model/MenuChoice.h"
+#include "buttons/model/TextLookup.h"
+#include "external/HookLibrary.h"
+#include "macros/controls/MacroListMessages.h"
+#include "macros/controls/MacroNameMenu.h"
+#include "macros/dialogs/EditDelay.h"
+#include "platform/os/Clock.h"
+#include "platform/os/Folders.h"
+#include "platform/stdctl/FileDialog.h"
+#include "platform/stdctl/MessageBoxDlg.h"
+#include "skin/LanguageStrings.h"
+
+namespace app {
+namespace {
+
+constexpr char kSection[] = "BUTTONPAGE";
+// The popup-menu slot of each of the page's menus.
+constexpr int kEditMenuTarget = 0;
+constexpr int kMouseClickMenuTarget = 1;
+// Positions of the editing menu's items.
+enum EditMenuItem { kInsertItem = 0, kCopyItem = 1, kCutItem = 2, kPasteItem = 3 };
+constexpr char kMovementPrompt[] = "输入新位移";
+constexpr char kMacroExtension[] = ".macro";
+constexpr char kMacroPattern[] = "*.macro";
+
+platform::Point BelowLeftCorner(const CWnd& w) {
+  const platform::Rect r = w.GetWindowRect();
+  return {r.left, r.bottom};
+}
+
+}  // namespace
+
+CMacroPage::CMacroPage(CConfigDlg& dlg, HookSwitch enableHook)
+    : dlg_(dlg), enableHook_(std::move(enableHook)), view_(dlg) {
+  if (!enableHook_) enableHook_ = [](int on) { external::HookLibrary::Get().EnableHook(on); };
+}
+
+macros::MacroModel& CMacroPage::Model() {
+  if (!model_) {
+    macros::MacroLibrary library(dlg_.Store().settingsPath(), dlg_.MacroFolder());
+    model_.emplace(std::move(library), macros::LoadMacroTexts(dlg_.LanguageFile()), &dlg_.Link());
+  }
+  return *model_;
+}
+
+std::string CMacroPage::Text(const char* key) const { return LookupText(dlg_.LanguageFile(), kSection, key); }
+
+void CMacroPage::Show(const macros::MacroOutcome& outcome) { view_.Show(Model(), outcome); }
+
+void CMacroPage::TakeListSelection() { Model().Select(view_.ListSelection()); }
+
+// ---- set-up ----------------------------------------------------------------------
+
+void CMacroPage::OnShown() {
+  const macros::MacroOutcome outcome = Model().PageShown();
+  view_.SetLoopFieldUsable(true);
+  view_.ShowDelayMode(Model());
+  Show(outcome);
+}
+
+void CMacroPage::SelectFirstMacro() {
+  view_.SetLoopFieldUsable(true);
+  Show(Model().ShowFirstMacro());
+}
+
+void CMacroPage::SelectMacro(int index) {
+  view_.SetLoopFieldUsable(true);
+  Show(Model().ChooseMacro(index));
+}
+
+bool CMacroPage::OpenMacroNameList() {
+  macros::MacroLibrary& library = Model().library();
+  if (library.LoadMacroList() == 0) return false;
+  const CWnd* button = dlg_.Controls().Window(Ctl::kMacroName);
+  if (!button) return true;
+  auto list = std::make_unique<CMacroNameMenu>(&dlg_, BelowLeftCorner(*button), library.names());
+  if (list->Create()) dlg_.OpenMacroNameList(std::move(list));
+  return true;
+}
+
+// ---- library ------------------------------------------------------------------------
+
+void CMacroPage::NewMacro() {
+  enableHook_(0);
+  view_.SetLoopFieldUsable(true);
+  Show(Model().NewMacro(Text("NEWMACRO")));
+}
+
+void CMacroPage::RenameMacro() {
+  if (!Model().HasMacro()) return;
+  CRenameProfileDlg dialog(&dlg_);
+  dialog.SetText(Model().currentName());
+  if (dialog.DoModal() != IDOK) return;
+  Show(Model().RenameMacro(dialog.GetText()));
+}
+
+void CMacroPage::DeleteMacro() {
+  if (!Model().HasMacro()) return;
+  if (::MessageBox(&dlg_, Text("WARN2"), Text("WARN"), MB_OKCANCEL) != IDOK) return;
+  view_.SetLoopFieldUsable(true);
+  Show(Model().DeleteMacro());
+}
+
+std::string CMacroPage::AskMacroFile(bool open) {
+  const std::string filter = Text("MACROFILENAME") + "(*.macro)|*.macro|";
+  CFileDialog dialog(open, kMacroExtension, kMacroPattern, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                     filter, &dlg_);
+  dialog.m_ofn.lpstrInitialDir = platform::os::ProgramFolder() + Text("MACRO") + "/";
+  return dialog.DoModal() == IDOK ? dialog.GetPathName() : std::string();
+}
+
+void CMacroPage::ImportMacro() {
+  if (Model().library().IsFull()) return;
+  const std::string path = AskMacroFile(true);
+  if (path.empty()) return;
+  view_.SetLoopFieldUsable(true);
+  Show(Model().ImportMacro(path));
+}
+
+void CMacroPage::ExportMacro() {
+  if (!Model().HasMacro()) return;
+  const std::string path = AskMacroFile(false);
+  if (!path.empty()) Show(Model().ExportMacro(path));
+}
+
+// ---- recording ------------------------------------------------------------------------
+
+void CMacroPage::StartRecording() {
+  const macros::MacroOutcome outcome = Model().StartRecording();
+  enableHook_(1);
+  Show(outcome);
+  dlg_.Controls().MacroList()->UpdateWindow();
+}
+
+void CMacroPage::StartInsertRecording() {
+  const macros::MacroOutcome outcome = Model().StartInsertRecording();
+  enableHook_(1);
+  Show(outcome);
+}
+
+void CMacroPage::StopRecording() {
+  if (!Model().recording()) return;
+  enableHook_(0);
+  Show(Model().StopRecording());
+  static_cast<CWnd&>(dlg_).RedrawWindow();
+}
+
+LRESULT CMacroPage::OnHookKey(WPARAM vk, LPARAM flags) {
+  macros::MacroModel& model = Model();
+  if (!model.recording()) return 0;
+  const std::string fieldBefore = view_.FixedDelayFieldText();
+  model.SetFixedDelayText(fieldBefore);
+  const int taken = model.OnHookKey(std::int64_t(vk), std::int64_t(flags), platform::os::TickCount());
+  if (taken == 1) {
+    view_.ShowRecordedEntries(model);
+    if (model.fixedDelayText() != fieldBefore) view_.ShowFixedDelay(model);
+  }
+  return taken;
+}
+
+// ---- editing --------------------------------------------------------------------------
+
+void CMacroPage::MoveEntryUp() {
+  TakeListSelection();
+  Show(Model().MoveUp());
+}
+
+void CMacroPage::DeleteEntry() {
+  TakeListSelection();
+  Show(Model().DeleteEntry());
+}
+
+void CMacroPage::MoveEntryDown() {
+  TakeListSelection();
+  Show(Model().MoveDown());
+}
+
+void CMacroPage::OpenEditMenuAt(platform::Point screen) {
+  const buttons::TextLookup text = buttons::LanguageTextLookup(dlg_.LanguageFile());
+  dlg_.OpenPopupMenu(buttons::OpenBmpMenu(&dlg_, buttons::MacroEditBmpMenu(text), screen), kEditMenuTarget);
+}
+
+void CMacroPage::OpenEditMenu() {
+  if (const CWnd* button = dlg_.Controls().Window(Ctl::kEditMenu)) OpenEditMenuAt(BelowLeftCorner(*button));
+}
+
+void CMacroPage::OpenMouseClickMenu() {
+  const CWnd* button = dlg_.Controls().Window(Ctl::kMouseClickMenu);
+  if (!button) return;
+  const buttons::TextLookup text = buttons::LanguageTextLookup(dlg_.LanguageFile());
+  dlg_.OpenPopupMenu(buttons::OpenBmpMenu(&dlg_, buttons::MouseClickBmpMenu(text), BelowLeftCorner(*button)),
+                     kMouseClickMenuTarget);
+}
+
+void CMacroPage::OnMenuChoice(WPARAM wParam, LPARAM lParam) {
+  const buttons::MenuChoice choice = buttons::MenuChoice::FromMessage(wParam, lParam);
+  if (dlg_.PopupTarget() == kEditMenuTarget) {
+    ChooseEditMenuItem(choice.item);
+    return;
+  }
+  const int button = buttons::MouseClickButtonOfCommand(choice.topId);
+  if (button == 0) return;
+  TakeListSelection();
+  Model().SetFixedDelayText(view_.FixedDelayFieldText());
+  Show(Model().InsertMouseClick(std::uint8_t(button)));
+}
+
+void CMacroPage::ChooseEditMenuItem(int position) {
+  TakeListSelection();
+  switch (position) {
+    case kInsertItem: StartInsertRecording(); break;
+    case kCopyItem: Show(Model().Copy()); break;
+    case kCutItem: Show(Model().Cut()); break;
+    case kPasteItem: Show(Model().Paste()); break;
+    default: break;
+  }
+}
+
+void CMacroPage::OnListMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  const macros::MacroListClick click = macros::UnpackMacroListClick(wParam, lParam);
+  switch (message) {
+    case macros::kMacroListRightClick:
+      if (dlg_.CurrentPage() != kMacroPage || !Model().CanOpenEditingMenu()) return;
+      Model().Select(click.index);
+      if (platform::Point at; ::GetCursorPos(&at)) OpenEditMenuAt(at);
+      break;
+    case macros::kMacroListLeftPress: Model().Select(click.index); break;
+    case macros::kMacroListDelayDblClk: EditDelay(click.index); break;
+    case macros::kMacroListMoveDblClk: EditMovement(click.index); break;
+    default: break;
+  }
+}
+
+std::optional<int> CMacroPage::AskValue(int value, int largest, const std::string& prompt) {
+  CEditDelay dialog(&dlg_);
+  dialog.SetValue(value);
+  dialog.SetLargest(largest);
+  dialog.SetPrompt(prompt);
+  if (dialog.DoModal() != IDOK) return std::nullopt;
+  return dialog.GetValue();
+}
+
+void CMacroPage::EditDelay(int index) {
+  if (Model().recording()) return;
+  const auto ms = AskValue(Model().DelayDialogValue(index), macros::MacroEditor::kLongestEditedDelayMs,
+                           Text("INSERTNEWDELAY"));
+  if (ms) Show(Model().EditDelay(index, *ms));
+}
+
+void CMacroPage::EditMovement(int index) {
+  if (Model().recording()) return;
+  const macros::Movement movement = Model().MovementDialogValue(index);
+  if (movement.direction == macros::MoveDirection::kNone) return;
+  const auto size = AskValue(movement.size, macros::MovementLimit(movement.direction), kMovementPrompt);
+  if (size) Show(Model().EditMovement(index, *size));
+}
+
+// ---- loop and delay mode ------------------------------------------------------------
+
+void CMacroPage::OnLoopSwitch() {
+  const macros::MacroOutcome outcome = Model().ToggleLoop();
+  view_.SetLoopFieldUsable(Model().loopOn());
+  Show(outcome);
+}
+
+void CMacroPage::OnLoopCountKey(WPARAM) {
+  if (Model().recording()) return;
+  const std::string typed = view_.LoopFieldText();
+  const macros::MacroOutcome outcome = Model().ApplyLoopCount(typed);
+  if (Model().loopText() != typed) view_.ShowLoop(Model());
+  view_.ShowUsable(Model());
+  (void)outcome;
+}
+
+void CMacroPage::SetDelayMode(int mode) {
+  if (mode < 0 || mode > 2) return;
+  Model().SetDelayMode(macros::DelayMode(mode));
+  view_.ShowDelayMode(Model());
+  view_.ShowUsable(Model());
+}
+
+}  // namespace app
