@@ -11,6 +11,7 @@
 #include "app/PageSwitch.h"
 #include "app/pages/buttons/ButtonsPage.h"
 #include "app/pages/lighting/LightingPage.h"
+#include "app/pages/macro/MacroPage.h"
 #include "app/pages/performance/PerformancePage.h"
 #include "app/pages/profiles/ProfileCommands.h"
 #include "controls/BitmapBtn.h"
@@ -62,6 +63,7 @@ CConfigDlg::CConfigDlg()
   SetPerformancePage(std::make_unique<CPerformancePage>(*this, sliderFilter));
   SetLightingPage(std::make_unique<CLightingPage>(*this, sliderFilter));
   SetProfileActions(std::make_unique<CProfileCommands>(*this));
+  SetMacroPage(std::make_unique<CMacroPage>(*this));
   SetButtonsPage(std::make_unique<CButtonsPage>(*this));
 }
 
