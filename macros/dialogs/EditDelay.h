@@ -23,8 +23,8 @@ class CEditDelay : public CSkinDialog {
   // The skin's three texts: a title beside the logo, and two hints beside
   // the field.
   static constexpr platform::Rect kTitleRect{128, 13, 330, 29};
-  static constexpr platform::Rect kRangeHintRect{130, 128, 380, 140};
-  static constexpr platform::Rect kStepHintRect{130, 141, 380, 153};
+  static constexpr platform::Rect kRangeHintRect{165, 127, 380, 140};
+  static constexpr platform::Rect kStepHintRect{165, 141, 380, 154};
 
   explicit CEditDelay(CWnd* owner = nullptr);
 
