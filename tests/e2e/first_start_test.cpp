@@ -57,7 +57,7 @@ TEST_F(FirstStart, PagesDragAndCloseWriteNothing) {
   // Give a late write or message time to show before judging.
   std::this_thread::sleep_for(300ms);
   const FileState atEnd = FileState::Of(SettingsPath());
-  EXPECT_EQ(atEnd, afterStart) << "after start-up: " << afterStart.Describe()
+  EXPECT_TRUE(atEnd == afterStart) << "Mouse.ini after start-up: " << afterStart.Describe()
                                << "; at the end: " << atEnd.Describe();
   EXPECT_EQ(ServiceLineCount(), serviceLines) << "the stand-in got a message after start-up: "
                                               << Service().Lines().back();

@@ -25,7 +25,9 @@ TEST_F(SingleInstance, SecondStartEndsAtOnceWithoutWindow) {
   EXPECT_EQ(*code, 0);
   EXPECT_EQ(X().FindWindows(std::string("^") + kWindowTitle + "$").size(), 1u);
   // It ended before reading or writing anything.
-  EXPECT_EQ(FileState::Of(SettingsPath()), afterStart);
+  const FileState now = FileState::Of(SettingsPath());
+  EXPECT_TRUE(now == afterStart) << "Mouse.ini after the first start: " << afterStart.Describe()
+                                 << "; after the second: " << now.Describe();
 
   ASSERT_TRUE(Program().Running()) << "the first copy ended";
   ASSERT_TRUE(Click(layout::Route(Page::kButtons).homeButton));
