@@ -56,10 +56,10 @@ void Journey::SetUp() {
     ASSERT_TRUE(fs::exists(ProgramDir() + file)) << "the program folder lacks " << ProgramDir() + file;
   }
   workDir_ = fs::current_path().string();
-  // Screenshots of an earlier run of this test would mislead.
+  // Screenshots and logs of an earlier run of this test would mislead.
   for (const fs::directory_entry& e : fs::directory_iterator(workDir_)) {
     const std::string name = e.path().filename().string();
-    if (name.rfind(TestName() + "-", 0) == 0 && e.path().extension() == ".png") fs::remove(e.path());
+    if (name.rfind(TestName() + "-", 0) == 0 || name.rfind(TestName() + ".", 0) == 0) fs::remove(e.path());
   }
   std::string tmpl = (fs::temp_directory_path() / "brontel-e2e-XXXXXX").string();
   ASSERT_NE(mkdtemp(tmpl.data()), nullptr) << "no temporary folder";
