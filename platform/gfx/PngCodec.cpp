@@ -27,6 +27,22 @@ void ReadFromSource(png_structp png, png_bytep out, png_size_t len) {
   s->pos += len;
 }
 
+// Whether every chunk up to IEND lies within the bytes. libpng allocates a
+// chunk's declared length before reading it (a too-large length is only a
+// warning), so a few bytes claiming a 1 GB text chunk would cost that much
+// memory; such a file is cut or damaged and fails in png_read_end anyway.
+bool ChunksFit(std::span<const uint8_t> bytes) {
+  size_t pos = 8;  // after the signature
+  while (bytes.size() - pos >= 12) {  // length, type, CRC
+    const uint8_t* c = bytes.data() + pos;
+    const size_t length = size_t(c[0]) << 24 | size_t(c[1]) << 16 | size_t(c[2]) << 8 | c[3];
+    if (length > bytes.size() - pos - 12) return false;
+    pos += 12 + length;
+    if (std::memcmp(c + 4, "IEND", 4) == 0) return true;
+  }
+  return false;
+}
+
 [[noreturn]] void OnError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 void OnWarning(png_structp, png_const_charp) {}
 
@@ -65,7 +81,7 @@ bool Decode(png_structp png, png_infop info, Source& src, Bitmap& out) {
 }  // namespace
 
 Bitmap DecodePng(std::span<const uint8_t> bytes) {
-  if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return {};
+  if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0 || !ChunksFit(bytes)) return {};
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
   if (!png) return {};
   png_infop info = png_create_info_struct(png);
