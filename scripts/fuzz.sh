@@ -45,6 +45,10 @@ build_targets=()
 for t in "${targets[@]}"; do build_targets+=(--target "fuzz_$t"); done
 cmake --build "$dir" -j "$(nproc)" "${build_targets[@]}"
 
+# One allocation may be as large as the largest picture a Bitmap accepts
+# (64 M pixels of 4 bytes) and a little more; anything larger is a finding.
+malloc_mb=320
+
 mkdir -p "$dir/logs"
 pids=()
 for t in "${targets[@]}"; do
@@ -52,7 +56,8 @@ for t in "${targets[@]}"; do
   seeds=()
   [ -d "fuzz/corpus/$t" ] && seeds=("fuzz/corpus/$t")
   "$dir/fuzz/fuzz_$t" "$dir/corpus/$t" "${seeds[@]}" \
-    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb="$malloc_mb" \
+    -print_final_stats=1 \
     -artifact_prefix="$dir/artifacts/$t/" >"$dir/logs/$t.log" 2>&1 &
   pids+=($!)
 done
