@@ -191,6 +191,37 @@ void Journey::TearDown() {
   return ::testing::AssertionSuccess();
 }
 
+std::vector<platform::Rect> Journey::PopupRects() {
+  std::vector<platform::Rect> rects;
+  if (program_.Pid() <= 0) return rects;
+  for (const std::string& id : x_.VisibleWindowsOf(program_.Pid())) {
+    if (id == windowId_) continue;
+    if (std::optional<platform::Rect> r = x_.WindowRect(id)) rects.push_back(*r);
+  }
+  return rects;
+}
+
+::testing::AssertionResult Journey::WaitForPopups(size_t count, std::vector<platform::Rect>* rects) {
+  std::vector<platform::Rect> now;
+  ::testing::AssertionResult r = WaitUntil(
+      std::to_string(count) + " shown window(s) of the program besides the main window",
+      [&] {
+        now = PopupRects();
+        return now.size() == count;
+      },
+      [&] { return std::to_string(now.size()); });
+  if (r && rects) *rects = now;
+  return r;
+}
+
+::testing::AssertionResult Journey::ClickScreen(platform::Point p) {
+  if (!x_.Xdotool({"mousemove", "--sync", std::to_string(p.x), std::to_string(p.y), "click", "1"})) {
+    return Failure("a click at screen point (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")",
+                   x_.Error());
+  }
+  return ::testing::AssertionSuccess();
+}
+
 ::testing::AssertionResult Journey::Click(const platform::Rect& control) {
   return ClickAt(layout::Centre(control));
 }

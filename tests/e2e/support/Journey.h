@@ -60,6 +60,14 @@ class Journey : public ::testing::Test {
   // The window on the screen, as xdotool reports it.
   ::testing::AssertionResult GetWindowRect(platform::Rect* rect);
 
+  // The screen rectangles of the program's shown windows other than the
+  // main window (popup menus, sub-menus, dialogs), in the order X lists them.
+  std::vector<platform::Rect> PopupRects();
+  // Waits until the program shows `count` such windows; their rectangles in *rects.
+  ::testing::AssertionResult WaitForPopups(size_t count, std::vector<platform::Rect>* rects = nullptr);
+  // Left click at a screen point.
+  ::testing::AssertionResult ClickScreen(platform::Point screenPoint);
+
   // Left click at the centre of a rectangle or at a point, in window pixels.
   ::testing::AssertionResult Click(const platform::Rect& control);
   ::testing::AssertionResult ClickAt(platform::Point windowPoint);

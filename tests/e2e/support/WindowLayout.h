@@ -44,6 +44,15 @@ inline constexpr std::array<Rect, 5> kProfileTabs{{
     {493, 127, 586, 152},
 }};
 
+// Buttons page: assignment button k (0 to 5).
+inline constexpr Rect AssignmentButton(int k) { return {292, 247 + 37 * k, 477, 268 + 37 * k}; }
+
+// Popup menus: item i of a menu whose window is at `menu` on the screen.
+inline constexpr int kMenuItemHeight = 24;
+inline constexpr Point MenuItemCentre(const Rect& menu, int i) {
+  return {(menu.left + menu.right) / 2, menu.top + kMenuItemHeight * i + kMenuItemHeight / 2};
+}
+
 // Performance page: DPI stage buttons 1 to 4, polling rate buttons for
 // report intervals 8, 4, 2 and 1 ms.
 inline constexpr std::array<Rect, 4> kDpiStages{{

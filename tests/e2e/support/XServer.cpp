@@ -73,6 +73,19 @@ std::vector<std::string> XServer::FindWindows(const std::string& namePattern) {
   return ids;
 }
 
+std::vector<std::string> XServer::VisibleWindowsOf(int pid) {
+  std::string why;
+  std::optional<std::string> out = RunCommand({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(pid)},
+                                              ClientEnvironment(), kToolTimeout, &why);
+  std::vector<std::string> ids;
+  if (!out) return ids;
+  std::istringstream lines(*out);
+  for (std::string id; std::getline(lines, id);) {
+    if (!id.empty()) ids.push_back(id);
+  }
+  return ids;
+}
+
 std::optional<platform::Rect> XServer::WindowRect(const std::string& windowId) {
   std::optional<std::string> out = Xdotool({"getwindowgeometry", "--shell", windowId});
   if (!out) return std::nullopt;

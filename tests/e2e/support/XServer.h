@@ -36,6 +36,9 @@ class XServer {
   // Ids of the windows whose name matches the regular expression.
   std::vector<std::string> FindWindows(const std::string& namePattern);
 
+  // Ids of the shown windows of process `pid`.
+  std::vector<std::string> VisibleWindowsOf(int pid);
+
   // The window's rectangle on the screen; nothing when it has gone.
   std::optional<platform::Rect> WindowRect(const std::string& windowId);
 
