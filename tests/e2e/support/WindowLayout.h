@@ -53,6 +53,11 @@ inline constexpr Point MenuItemCentre(const Rect& menu, int i) {
   return {(menu.left + menu.right) / 2, menu.top + kMenuItemHeight * i + kMenuItemHeight / 2};
 }
 
+// Macro page: a new macro, start and stop recording.
+inline constexpr Rect kNewMacro{215, 139, 265, 163};
+inline constexpr Rect kStartRecording{128, 505, 227, 529};
+inline constexpr Rect kStopRecording{244, 505, 344, 529};
+
 // Performance page: DPI stage buttons 1 to 4, polling rate buttons for
 // report intervals 8, 4, 2 and 1 ms.
 inline constexpr std::array<Rect, 4> kDpiStages{{
