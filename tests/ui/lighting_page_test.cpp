@@ -236,6 +236,18 @@ TEST_F(LightingPage, UnknownModeLeavesTheModeCaptionEmptyAndTheDirectionMenuEmpt
   });
 }
 
+TEST_F(LightingPage, PickerStepButtonColourReachesTheSettings) {
+  WriteSettings([](settings::MouseSettings& s) { s.LedColor = 0x00FF80; });
+  p.Run([&] {
+    Open();
+    // The red "up" step button of the picker at (64, 254): x 107 to 118, y 200 to 207.
+    p.H().Click({64 + 112, 254 + 203});
+    p.H().Pump();
+    EXPECT_EQ(Saved().LedColor, 0x00FF81);
+    EXPECT_EQ(p.ServiceReceived(), std::vector<EndpointMessage>{kLighting});
+  });
+}
+
 TEST_F(LightingPage, DeviceSideModeChangeRefreshesThePage) {
   WriteSettings([](settings::MouseSettings&) {});
   p.Run([&] {
