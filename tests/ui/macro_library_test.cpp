@@ -24,7 +24,9 @@ constexpr Rect kMacroPageButton{706, 378, 834, 409};
 constexpr Rect kNameButton{93, 141, 212, 162};
 constexpr Rect kNewButton{215, 139, 265, 163};
 constexpr Rect kDeleteButton{267, 139, 317, 163};
+constexpr Rect kRenameButton{319, 139, 388, 163};
 constexpr Rect kImportButton{438, 139, 488, 163};
+constexpr Rect kExportButton{491, 139, 568, 163};
 constexpr std::uint32_t kMacroChanged = 0x514;
 
 std::string MacroFolder(const ProgramHarness& p) { return p.DataFolder() + "Macro/"; }
@@ -52,6 +54,16 @@ std::string NameCaption(const ProgramHarness& p) {
 bool Enabled(const ProgramHarness& p, app::Ctl c) { return p.Dialog()->Controls().Window(c)->IsWindowEnabled(); }
 
 platform::Point Centre(const Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
+// Puts `text` into the open file dialog's name field and presses Enter.
+void ChooseInFileDialog(ProgramHarness& p, const std::string& text) {
+  CFileDialog* dialog = CFileDialog::FindOpen();
+  ASSERT_NE(dialog, nullptr);
+  Rect name = CFileDialog::kNameEditRect;
+  dialog->ClientToScreen(&name);
+  CWnd::FromHandle(::WindowFromPoint(Centre(name)))->SetWindowText(text);
+  p.H().KeyPress(VK_RETURN);
+}
 
 TEST(MacroLibraryPage, NewMacroTakesTheFirstFreeNumber) {
   ProgramHarness p;
@@ -102,13 +114,19 @@ TEST(MacroLibraryPage, ImportFromAnotherFolderListsAndAnnouncesIt) {
   p.Run([&] {
     p.ClickCentre(kMacroPageButton);
     p.ServiceReceived();
+    // The dialog starts in the program folder's macro folder, showing macro files.
+    std::filesystem::create_directories(p.ProgramFolder() + "Macro");
+    ProgramHarness::WriteFile(p.ProgramFolder() + "Macro/Shipped.macro", "");
+    ProgramHarness::WriteFile(p.ProgramFolder() + "Macro/notes.txt", "");
     p.H().Then([&] {
       CFileDialog* dialog = CFileDialog::FindOpen();
       ASSERT_NE(dialog, nullptr);
-      Rect name = CFileDialog::kNameEditRect;
-      dialog->ClientToScreen(&name);
-      CWnd::FromHandle(::WindowFromPoint(Centre(name)))->SetWindowText(source);
-      p.H().KeyPress(VK_RETURN);
+      EXPECT_EQ(dialog->CurrentFolder(), p.ProgramFolder() + "Macro/");
+      std::vector<std::string> files;
+      for (const auto& entry : dialog->Entries())
+        if (!entry.isFolder) files.push_back(entry.name);
+      EXPECT_EQ(files, std::vector<std::string>{"Shipped.macro"});
+      ChooseInFileDialog(p, source);
     });
     p.ClickCentre(kImportButton);
     EXPECT_EQ(NameCaption(p), "Fire");
@@ -120,6 +138,57 @@ TEST(MacroLibraryPage, ImportFromAnotherFolderListsAndAnnouncesIt) {
     EXPECT_EQ(list->GetText(0), "1500 ms");
     EXPECT_EQ(p.Dialog()->Controls().Window(app::Ctl::kLoopCountField)->GetWindowText(), "7");
     EXPECT_EQ(p.Dialog()->FirstFigure(), "1500");
+  });
+}
+
+TEST(MacroLibraryPage, RenameWritesTheNewFileAndDropsTheOld) {
+  ProgramHarness p;
+  SeedLibrary(p, {"Macro1", "Other"}, {"Macro1", "Other"});
+  p.Run([&] {
+    p.ClickCentre(kMacroPageButton);
+    p.ServiceReceived();
+    p.H().Then([&] {
+      // The dialog's field holds the current name; replace it by typing.
+      p.H().KeyPress(VK_END);
+      p.H().KeyDown(VK_SHIFT);
+      p.H().KeyPress(VK_HOME);
+      p.H().KeyUp(VK_SHIFT);
+      p.H().TypeText("Burst");
+      HWND dialog = p.H().VisibleTopLevels().front();
+      const Rect r = CWnd::FromHandle(dialog)->GetWindowRect();
+      p.H().Click({r.left + 217, r.top + 263});  // OK
+    });
+    p.ClickCentre(kRenameButton);
+    EXPECT_EQ(NameCaption(p), "Burst");
+    EXPECT_FALSE(std::filesystem::exists(MacroFolder(p) + "Macro1.macro"));
+    macros::MacroBlock block;
+    ASSERT_TRUE(macros::ReadMacroFile(MacroFolder(p) + "Burst.macro", block));
+    EXPECT_EQ(block[0], macros::MacroEntry::Key(0x04, true));
+    const std::string settings = SettingsText(p);
+    EXPECT_NE(settings.find("0=Burst"), std::string::npos);
+    EXPECT_NE(settings.find("1=Other"), std::string::npos);
+    EXPECT_EQ(settings.find("Macro1"), std::string::npos);
+    EXPECT_TRUE(p.ServiceReceived().empty());
+  });
+}
+
+TEST(MacroLibraryPage, ExportWritesTheChosenFileOnly) {
+  ProgramHarness p;
+  SeedLibrary(p, {"Macro1"}, {"Macro1"});
+  const std::string target = p.Root() + "out.macro";
+  p.Run([&] {
+    p.ClickCentre(kMacroPageButton);
+    p.ServiceReceived();
+    const std::string settingsBefore = SettingsText(p);
+    p.H().Then([&] { ChooseInFileDialog(p, p.Root() + "out"); });  // the extension is added
+    p.ClickCentre(kExportButton);
+    macros::MacroBlock block;
+    ASSERT_TRUE(macros::ReadMacroFile(target, block));
+    EXPECT_EQ(block[0], macros::MacroEntry::Key(0x04, true));
+    EXPECT_NE(ProgramHarness::ReadFile(target).find("MacroFilePath=" + target), std::string::npos);
+    EXPECT_EQ(SettingsText(p), settingsBefore);
+    EXPECT_TRUE(p.ServiceReceived().empty());
+    EXPECT_EQ(NameCaption(p), "Macro1");
   });
 }
 
