@@ -67,6 +67,8 @@ class CConfigDlg : public CDialog, private external::DeviceServiceHost {
   // Ends the modal run of the window.
   void EndMainWindow();
   void Minimise();
+  // Invalidates and paints the whole window now.
+  void RedrawWindow() override { CWnd::RedrawWindow(); }
   // The help window brought forward, or the help file opened.
   void ShowHelp() override;
   // Recomputes the total-delay figure from `block` and redraws it.
@@ -103,7 +105,6 @@ class CConfigDlg : public CDialog, private external::DeviceServiceHost {
  private:
   void SelectFirstMacro() override;
   void ShowBlankPage() override;
-  void RedrawWindow() override { CWnd::RedrawWindow(); }
   void OnColourPicked(WPARAM colour);
   void OnSliderReport(WPARAM wParam, LPARAM lParam, bool dragging);
   void CheckProfileTabs();

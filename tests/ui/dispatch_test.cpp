@@ -191,6 +191,8 @@ std::unique_ptr<CWnd> OpenPopup() {
 
 TEST(Dispatch, EveryCommandAndDraggingCloseOpenPopups) {
   ProgramHarness p;
+  CallLog log;  // the import button's own action opens no dialog here
+  p.SetUp([&](app::CConfigDlg& d) { uitest::InstallRecordingPages(d, log); });
   p.Run([&] {
     app::CConfigDlg& d = *p.Dialog();
     auto open = [&] {
@@ -200,6 +202,7 @@ TEST(Dispatch, EveryCommandAndDraggingCloseOpenPopups) {
     };
     open();
     p.ClickCentre({333, 9, 404, 34});  // import: an action of its own
+    EXPECT_EQ(log.Last(), "ImportProfile");
     EXPECT_FALSE(d.HasPopupMenu());
     EXPECT_FALSE(d.HasMacroNameList());
 

@@ -146,6 +146,8 @@ TEST(Pages, OtherPagesRunTheirSetUpWithoutRefreshing) {
 
 TEST(Pages, LightingRateSliderFollowsTheRateSwitch) {
   ProgramHarness p;
+  CallLog log;  // page logic that leaves the switch alone
+  p.SetUp([&](app::CConfigDlg& d) { uitest::InstallRecordingPages(d, log); });
   p.Run([&] {
     app::CConfigDlg& d = *p.Dialog();
     p.ClickCentre(kLightingPageButton);
