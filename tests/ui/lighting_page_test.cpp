@@ -178,6 +178,7 @@ TEST_F(LightingPage, ChoosingEachModeShowsItsStateAndEnablesDirectionOnlyForTwoA
       const Rect menu = Menu()->GetWindowRect();
       EXPECT_EQ(menu.left, kModeButton.left - 1);
       EXPECT_EQ(menu.top, kModeButton.bottom);
+      EXPECT_EQ(menu.GetSize(), (platform::Size{140, 144})) << "the size of 2menu_normal.png";
       EXPECT_EQ(MenuItems(), std::vector<std::string>(std::begin(kModeNames), std::end(kModeNames)));
       ChooseItem(mode - 1);
       EXPECT_FALSE(D().HasPopupMenu());
@@ -211,6 +212,7 @@ TEST_F(LightingPage, DirectionMenuListsTheDirectionsOfTheShownMode) {
       OpenDirectionMenu();
       ASSERT_TRUE(D().HasPopupMenu());
       EXPECT_EQ(MenuItems(), c.items);
+      EXPECT_EQ(Menu()->GetWindowRect().GetSize(), (platform::Size{140, 96})) << "the size of 3menu_normal.png";
       p.ServiceReceived();
       ChooseItem(1);
       EXPECT_EQ(Saved().LedModes[std::size_t(c.mode - 1)].Direction, c.mode == 2 ? 2 : 4);
