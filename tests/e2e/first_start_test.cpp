@@ -50,7 +50,7 @@ TEST_F(FirstStart, PagesDragAndCloseWriteNothing) {
 
   ASSERT_TRUE(Click(layout::kClose));
   const std::optional<int> code = Program().WaitExit(kStepTimeout);
-  ASSERT_TRUE(code.has_value()) << "the close button did not end the program within 5 s";
+  ASSERT_TRUE(code.has_value()) << "the close button did not end the program within " << kStepTimeout.count() << " s";
   EXPECT_EQ(*code, 0);
   EXPECT_TRUE(X().FindWindows(std::string("^") + kWindowTitle + "$").empty());
 

@@ -21,7 +21,7 @@ TEST_F(SingleInstance, SecondStartEndsAtOnceWithoutWindow) {
   ChildProcess second;
   ASSERT_TRUE(StartSecondProgram(second));
   const std::optional<int> code = second.WaitExit(kStepTimeout);
-  ASSERT_TRUE(code.has_value()) << "the second copy was still running after 5 s";
+  ASSERT_TRUE(code.has_value()) << "the second copy was still running after " << kStepTimeout.count() << " s";
   EXPECT_EQ(*code, 0);
   EXPECT_EQ(X().FindWindows(std::string("^") + kWindowTitle + "$").size(), 1u);
   // It ended before reading or writing anything.

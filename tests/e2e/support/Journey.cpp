@@ -282,12 +282,9 @@ platform::Bitmap Journey::WindowPixels(std::string* why) {
     if (why) *why = x_.Error();
     return {};
   }
-  platform::Bitmap shot = x_.Screenshot();
-  if (shot.IsEmpty()) {
-    if (why) *why = x_.Error();
-    return {};
-  }
-  return shot.Clone(*w);
+  platform::Bitmap pixels = x_.Capture(*w);
+  if (pixels.IsEmpty() && why) *why = x_.Error();
+  return pixels;
 }
 
 ::testing::AssertionResult Journey::SettledWindowPixels(platform::Bitmap* pixels) {

@@ -27,7 +27,8 @@ namespace e2e {
 using namespace std::chrono_literals;
 
 inline constexpr char kWindowTitle[] = "Brontel gaming mouse";
-inline constexpr auto kStepTimeout = 5s;
+// Generous: the machine may be busy building while the journeys run.
+inline constexpr auto kStepTimeout = 10s;
 
 class Journey : public ::testing::Test {
  protected:

@@ -1,9 +1,12 @@
 #include "tests/e2e/support/XServer.h"
 
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include <cstdio>
-#include <filesystem>
 #include <sstream>
 
 #include "platform/gfx/ImageCodec.h"
@@ -34,9 +37,6 @@ bool XServer::Start(const std::string& errorLog) {
     return false;
   }
   display_ = ":" + server_.Lines()[*line];
-  shotPath_ = (std::filesystem::temp_directory_path() /
-               ("brontel-e2e-shot-" + std::to_string(getpid()) + ".png"))
-                  .string();
   return true;
 }
 
@@ -104,19 +104,49 @@ std::optional<platform::Rect> XServer::WindowRect(const std::string& windowId) {
 
 bool XServer::SaveScreenshot(const std::string& path) {
   std::string why;
-  if (!RunCommand({"import", "-window", "root", "png:" + path}, ClientEnvironment(), kToolTimeout, &why)) {
-    error_ = "import -window root: " + why;
-    return false;
+  // One thread: on a busy machine import's thread pool makes it crawl.
+  if (RunCommand({"import", "-window", "root", "png:" + path}, ClientEnvironment({{"MAGICK_THREAD_LIMIT", "1"}}),
+                 20s, &why)) {
+    return true;
   }
-  return true;
+  const platform::Bitmap screen = Capture({0, 0, kScreenWidth, kScreenHeight});
+  if (!screen.IsEmpty() && platform::SavePng(screen, path)) return true;
+  error_ = "import -window root: " + why + "; own capture: " + error_;
+  return false;
 }
 
-platform::Bitmap XServer::Screenshot() {
-  if (!SaveScreenshot(shotPath_)) return {};
-  platform::Bitmap shot = platform::LoadImageFile(shotPath_);
-  std::filesystem::remove(shotPath_);
-  if (shot.IsEmpty()) error_ = "the screenshot could not be read";
-  return shot;
+platform::Bitmap XServer::Capture(const platform::Rect& area) {
+  const platform::Rect r{std::max(area.left, 0), std::max(area.top, 0), std::min(area.right, kScreenWidth),
+                         std::min(area.bottom, kScreenHeight)};
+  if (r.IsEmpty()) {
+    error_ = "the area to capture lies off the screen";
+    return {};
+  }
+  // A connection of its own for each picture: a connection kept open would
+  // end the test process if the server went away.
+  ::Display* display = XOpenDisplay(display_.c_str());
+  if (!display) {
+    error_ = "no connection to " + display_;
+    return {};
+  }
+  platform::Bitmap out;
+  XImage* image = XGetImage(display, DefaultRootWindow(display), r.left, r.top, unsigned(r.Width()),
+                            unsigned(r.Height()), AllPlanes, ZPixmap);
+  if (image && image->bits_per_pixel == 32) {
+    out = platform::Bitmap(r.Width(), r.Height());
+    for (int y = 0; y < r.Height(); ++y) {
+      for (int x = 0; x < r.Width(); ++x) {
+        const unsigned long p = XGetPixel(image, x, y);
+        // The server's 24-bit TrueColor: red, green, blue from the high byte down.
+        out.SetPixel(x, y, 0xFF000000u | platform::Argb(p & 0xFFFFFFu));
+      }
+    }
+  } else {
+    error_ = image ? "the server's pixels are not 32 bits wide" : "XGetImage failed";
+  }
+  if (image) XDestroyImage(image);
+  XCloseDisplay(display);
+  return out;
 }
 
 }  // namespace e2e

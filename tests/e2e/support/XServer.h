@@ -42,16 +42,17 @@ class XServer {
   // The window's rectangle on the screen; nothing when it has gone.
   std::optional<platform::Rect> WindowRect(const std::string& windowId);
 
-  // The whole screen as a picture; empty on failure (Error() says why).
-  platform::Bitmap Screenshot();
-  // The same written to a PNG file; false on failure.
+  // The part `area` of the screen as a picture, read from the server
+  // directly (fast, also on a busy machine); empty on failure (Error() says why).
+  platform::Bitmap Capture(const platform::Rect& area);
+  // The whole screen written to a PNG file with `import -window root`, or
+  // from Capture() when import fails; false when neither worked.
   bool SaveScreenshot(const std::string& path);
 
  private:
   ChildProcess server_;
   std::string display_;
   std::string error_;
-  std::string shotPath_;
 };
 
 }  // namespace e2e
