@@ -39,7 +39,9 @@ void Note(std::size_t size) {
 }  // namespace
 
 #ifdef BRONTEL_ASAN
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtime's hook entry (the compilers do not all ship its header).
+extern "C" int __sanitizer_install_malloc_and_free_hooks(
+    void (*malloc_hook)(const volatile void*, std::size_t), void (*free_hook)(const volatile void*));
 namespace {
 void OnMalloc(const volatile void*, std::size_t size) { Note(size); }
 void OnFree(const volatile void*) {}
