@@ -41,14 +41,16 @@ struct EditingPage {
   ProgramHarness p;
   std::string file = p.DataFolder() + "Macro/Edit.macro";
 
-  EditingPage() {
+  // `more` follows the three entries.
+  explicit EditingPage(std::vector<macros::MacroEntry> more = {}) {
     ProgramHarness::WriteFile(p.SettingsFile(), "[MACRO_LIST]\n0=Edit\n");
     std::filesystem::create_directories(p.DataFolder() + "Macro");
     macros::MacroBlock block;
     block[0] = macros::MacroEntry::Key(0x04, true);
     block[1] = macros::MacroEntry::Delay(10);
     block[2] = macros::MacroEntry::Key(0x04, false);
-    EXPECT_TRUE(macros::WriteMacroFile(file, block, 3, 0));
+    for (std::size_t i = 0; i < more.size(); ++i) block[3 + int(i)] = more[i];
+    EXPECT_TRUE(macros::WriteMacroFile(file, block, 3 + int(more.size()), 0));
   }
   CListBoxEx& List() const { return *p.Dialog()->Controls().MacroList(); }
   std::vector<std::string> Texts() const {
@@ -190,6 +192,34 @@ TEST(MacroEditingPage, EditedDelayShowsWhatWasTypedAndStoresWholeUnits) {
     e.p.ClickCentre(kNameButton);
     e.Click({kNameButton.left + 20, kNameButton.bottom + 10});
     EXPECT_EQ(e.Texts()[1], "20 ms");
+    EXPECT_TRUE(e.p.ServiceReceived().empty());
+  });
+}
+
+TEST(MacroEditingPage, EditedMovementKeepsItsDirection) {
+  EditingPage e({macros::MacroEntry::Movement(0, 0xF6)});  // 10 up
+  e.p.Run([&] {
+    e.Enter();
+    EXPECT_EQ(e.Texts()[3], "Move up : 10");
+    std::string shown;
+    e.p.H().Then([&] {
+      HWND dialog = e.p.H().VisibleTopLevels().front();
+      const Rect r = CWnd::FromHandle(dialog)->GetWindowRect();
+      shown = CWnd::FromHandle(::WindowFromPoint({r.left + 74, r.top + 140}))->GetWindowText();
+      e.TypeOver("30");
+      e.p.H().Click({r.left + 217, r.top + 263});  // OK
+    });
+    e.p.H().DoubleClick(Item(3));
+    e.p.H().Pump();
+    EXPECT_EQ(shown, "10");
+    EXPECT_EQ(e.Texts()[3], "Move up : 30");
+    EXPECT_EQ(e.Stored()[3], (Bytes{0x02, 0x00, 0xE2}));
+    EXPECT_TRUE(e.Announced());
+
+    // Double clicks on a key change nothing and open no dialog.
+    e.p.H().DoubleClick(Item(0));
+    e.p.H().Pump();
+    EXPECT_EQ(e.p.H().VisibleTopLevels().front(), e.p.Main());
     EXPECT_TRUE(e.p.ServiceReceived().empty());
   });
 }

@@ -21,6 +21,7 @@ constexpr Rect kMacroPageButton{706, 378, 834, 409};
 constexpr Rect kNewButton{215, 139, 265, 163};
 constexpr Rect kStartButton{128, 505, 227, 529};
 constexpr Rect kStopButton{244, 505, 344, 529};
+constexpr Rect kEditMenuButton{412, 506, 568, 527};
 constexpr Rect kDelayModeButtons[] = {{407, 187, 580, 220}, {407, 225, 580, 246}, {407, 274, 580, 295}};
 constexpr UINT kHookKey = 0x8D2;
 constexpr WPARAM kA = 0x41;
@@ -89,6 +90,7 @@ TEST(MacroRecordingPage, PressAndReleaseOfAInEachDelayMode) {
     r.p.Run([&] {
       r.p.ClickCentre(kMacroPageButton);
       r.p.ClickCentre(kNewButton);
+      EXPECT_EQ(r.hook, std::vector<int>{0});
       r.p.ClickCentre(kDelayModeButtons[c.mode]);
       r.p.Dialog()->Controls().Window(app::Ctl::kDelayField)->SetWindowText(c.fixedDelay);
       r.p.ServiceReceived();
@@ -138,6 +140,44 @@ TEST(MacroRecordingPage, ControlsAreLockedWhileRecording) {
                        app::Ctl::kLoopSwitch})
       EXPECT_TRUE(r.Enabled(c)) << int(c);
     EXPECT_FALSE(r.Enabled(app::Ctl::kRecordStop));
+  });
+}
+
+TEST(MacroRecordingPage, InsertingFromTheEditingMenuPutsKeysAfterTheSelection) {
+  RecordingPage r;
+  r.p.Run([&] {
+    r.p.ClickCentre(kMacroPageButton);
+    r.p.ClickCentre(kNewButton);
+    r.p.ClickCentre(kDelayModeButtons[2]);
+    r.p.ClickCentre(kStartButton);
+    r.Key(kA, 0x00);
+    r.Key(kA, 0x80);
+    r.p.ClickCentre(kStopButton);
+    r.hook.clear();
+    r.p.ServiceReceived();
+
+    r.p.H().Click({150, 183 + 10});  // the press
+    r.p.H().Pump();
+    r.p.ClickCentre(kEditMenuButton);
+    r.p.H().Click({kEditMenuButton.left + 30, kEditMenuButton.bottom + 12});  // insert
+    r.p.H().Pump();
+    EXPECT_EQ(r.hook, std::vector<int>{1});
+    EXPECT_TRUE(r.Enabled(app::Ctl::kRecordStop));
+    EXPECT_FALSE(r.Enabled(app::Ctl::kRecordStart));
+    r.Key(0x42, 0x00);
+    r.Key(0x42, 0x80);
+    EXPECT_EQ(ListTexts(r.p), (std::vector<std::string>{"A", "B", "B", "A"}));
+    EXPECT_EQ(r.p.Dialog()->Controls().MacroList()->GetCurSel(), 2);
+    // No editing menu on a right click while recording.
+    r.p.H().Click({150, 183 + 10}, platform::MouseButton::Right);
+    r.p.H().Pump();
+    EXPECT_FALSE(r.p.Dialog()->HasPopupMenu());
+
+    r.p.ClickCentre(kStopButton);
+    EXPECT_EQ(r.hook, (std::vector<int>{1, 0}));
+    EXPECT_EQ(ReadStored(r.MacroFile()).entries,
+              (std::vector<Bytes>{{0x84, 0x04, 0}, {0x84, 0x05, 0}, {0x04, 0x05, 0}, {0x04, 0x04, 0}}));
+    EXPECT_EQ(r.p.ServiceReceived(), (std::vector<platform::os::EndpointMessage>{{0x514, 0, 0}}));
   });
 }
 
