@@ -10,6 +10,7 @@
 #include "macros/controls/MacroListMessages.h"
 #include "macros/controls/MacroNameMenu.h"
 #include "macros/dialogs/EditDelay.h"
+#include "macros/model/MacroFile.h"
 #include "platform/os/Clock.h"
 #include "platform/os/Folders.h"
 #include "platform/stdctl/FileDialog.h"
@@ -26,8 +27,6 @@ constexpr int kMouseClickMenuTarget = 1;
 // Positions of the editing menu's items.
 enum EditMenuItem { kInsertItem = 0, kCopyItem = 1, kCutItem = 2, kPasteItem = 3 };
 constexpr char kMovementPrompt[] = "输入新位移";
-constexpr char kMacroExtension[] = ".macro";
-constexpr char kMacroPattern[] = "*.macro";
 
 platform::Point BelowLeftCorner(const CWnd& w) {
   const platform::Rect r = w.GetWindowRect();
@@ -108,8 +107,9 @@ void CMacroPage::DeleteMacro() {
 }
 
 std::string CMacroPage::AskMacroFile(bool open) {
-  const std::string filter = Text("MACROFILENAME") + "(*.macro)|*.macro|";
-  CFileDialog dialog(open, kMacroExtension, kMacroPattern, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+  const std::string pattern = std::string("*") + macros::kMacroExtension;
+  const std::string filter = Text("MACROFILENAME") + "(" + pattern + ")|" + pattern + "|";
+  CFileDialog dialog(open, macros::kMacroExtension, pattern, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                      filter, &dlg_);
   dialog.m_ofn.lpstrInitialDir = platform::os::ProgramFolder() + Text("MACRO") + "/";
   return dialog.DoModal() == IDOK ? dialog.GetPathName() : std::string();
@@ -135,7 +135,7 @@ void CMacroPage::StartRecording() {
   const macros::MacroOutcome outcome = Model().StartRecording();
   enableHook_(1);
   Show(outcome);
-  dlg_.Controls().MacroList()->UpdateWindow();
+  if (CWnd* list = dlg_.Controls().MacroList()) list->UpdateWindow();
 }
 
 void CMacroPage::StartInsertRecording() {
