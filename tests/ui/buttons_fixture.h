@@ -65,7 +65,7 @@ inline settings::MouseSettings FactorySettings(int profile = 0) {
 }
 
 class ButtonsPageTest : public ::testing::Test {
- protected:
+ public:
   platform::Headless& H() { return p.H(); }
 
   // Writes `s` as the settings file, followed by `extra` text (the macro
