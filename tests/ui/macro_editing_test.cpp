@@ -28,6 +28,9 @@ constexpr Rect kEditMenuButton{412, 506, 568, 527};
 constexpr Rect kMouseClickButton{426, 382, 545, 402};
 constexpr Rect kLoopSwitch{407, 308, 580, 325};
 constexpr Rect kLoopField{428, 331, 477, 348};
+constexpr Rect kFixedDelayMode{407, 225, 580, 246};
+constexpr Rect kNoDelayMode{407, 274, 580, 295};
+constexpr Rect kBackButton{779, 510, 858, 535};
 
 using Bytes = std::array<int, 3>;
 constexpr Bytes P{0x84, 0x04, 0}, D{0x06, 0x0A, 0}, R{0x04, 0x04, 0};
@@ -168,6 +171,49 @@ TEST(MacroEditingPage, MouseClickAfterASelectedDelay) {
     EXPECT_EQ(e.List().GetCurSel(), 5);
     EXPECT_EQ(e.p.Dialog()->FirstFigure(), "120");
     EXPECT_TRUE(e.Announced());
+  });
+}
+
+TEST(MacroEditingPage, MouseClickWithAFixedDelayBelowTenSetsTheFieldToTen) {
+  EditingPage e;
+  e.p.Run([&] {
+    e.Enter();
+    e.p.ClickCentre(kFixedDelayMode);
+    CWnd* field = e.p.Dialog()->Controls().Window(app::Ctl::kDelayField);
+    EXPECT_TRUE(field->IsWindowEnabled());
+    field->SetWindowText("5");
+    e.Click(Item(0));  // a key: delay, press, delay, release after it
+    e.p.ClickCentre(kMouseClickButton);
+    e.Click(MenuItem({kMouseClickButton.left, kMouseClickButton.bottom}, 0));  // left button
+    EXPECT_EQ(field->GetWindowText(), "10");
+    const Bytes press{0x81, 0x01, 0}, release{0x01, 0x01, 0}, step{0x06, 0x01, 0};
+    EXPECT_EQ(e.Stored(), (std::vector<Bytes>{P, step, press, step, release, D, R}));
+    EXPECT_EQ(e.List().GetCurSel(), 4);
+  });
+}
+
+TEST(MacroEditingPage, EnteringThePageAgainResetsDelayModeAndClipboard) {
+  EditingPage e;
+  e.p.Run([&] {
+    e.Enter();
+    EXPECT_TRUE(e.p.Dialog()->Controls().IsChecked(app::Ctl::kDelayMode0));
+    e.p.ClickCentre(kNoDelayMode);
+    EXPECT_TRUE(e.p.Dialog()->Controls().IsChecked(app::Ctl::kDelayMode2));
+    EXPECT_FALSE(e.p.Dialog()->Controls().IsChecked(app::Ctl::kDelayMode0));
+    e.Click(Item(0));
+    e.p.ClickCentre(kEditMenuButton);
+    e.Click(MenuItem({kEditMenuButton.left, kEditMenuButton.bottom}, 1));  // copy
+
+    e.p.ClickCentre(kBackButton);
+    e.Enter();
+    EXPECT_TRUE(e.p.Dialog()->Controls().IsChecked(app::Ctl::kDelayMode0));
+    EXPECT_FALSE(e.p.Dialog()->Controls().IsChecked(app::Ctl::kDelayMode2));
+    EXPECT_FALSE(e.p.Dialog()->Controls().Window(app::Ctl::kDelayField)->IsWindowEnabled());
+    e.Click(Item(0));
+    e.p.ClickCentre(kEditMenuButton);
+    e.Click(MenuItem({kEditMenuButton.left, kEditMenuButton.bottom}, 3));  // paste: nothing held
+    EXPECT_EQ(e.Stored(), (std::vector<Bytes>{P, D, R}));
+    EXPECT_TRUE(e.p.ServiceReceived().empty());
   });
 }
 
