@@ -240,6 +240,9 @@ TEST(MacroLibraryPage, NameListHeightAndChoosingAMacro) {
     SeedLibrary(p, names, names);
     p.Run([&] {
       p.ClickCentre(kMacroPageButton);
+      // A full library takes no new or imported macro.
+      EXPECT_EQ(Enabled(p, app::Ctl::kMacroNew), c.macros < 20);
+      EXPECT_EQ(Enabled(p, app::Ctl::kMacroImport), c.macros < 20);
       p.ClickCentre(kNameButton);
       ASSERT_TRUE(p.Dialog()->HasMacroNameList());
       HWND list = p.H().VisibleTopLevels().front();
