@@ -5,12 +5,12 @@
 
 namespace {
 
-struct LabelSpec {
+struct LabelPlace {
   platform::Rect rect;
   int captionKey;
 };
 
-constexpr std::array<LabelSpec, 5> kLabels{{
+constexpr std::array<LabelPlace, 5> kLabels{{
     {{23, 100, 73, 113}, 3},
     {{32, 138, 54, 151}, 4},
     {{339, 138, 369, 151}, 5},
@@ -23,16 +23,6 @@ constexpr char kThumbPicture[] = "skins/arrow3.png";
 }  // namespace
 
 CGunfireDlg::CGunfireDlg(CWnd* owner) : CSkinDialog(owner, "skin_gunfire.ini") {}
-
-void CGunfireDlg::SetTarget(settings::MouseSettings* settings, int slot) {
-  settings_ = settings;
-  slot_ = slot;
-}
-
-settings::ButtonAssignment* CGunfireDlg::Slot() const {
-  if (!settings_ || slot_ < 0 || slot_ >= int(settings::ProfileRecord::kSlots)) return nullptr;
-  return &settings_->CurrentProfile().Assignments[std::size_t(slot_)];
-}
 
 int CGunfireDlg::OnCreate() {
   if (CSkinDialog::OnCreate() == -1) return -1;
@@ -56,7 +46,8 @@ int CGunfireDlg::OnCreate() {
 
 bool CGunfireDlg::OnInitDialog() {
   CSkinDialog::OnInitDialog();
-  if (const settings::ButtonAssignment* slot = Slot()) values_ = buttons::GunfireValues::Of(*slot);
+  if (const settings::ButtonAssignment* slot = target_.Get())
+    values_ = buttons::GunfireValues::Of(*slot);
   slider_.SetPos(values_.slider);
   ShowSliderValue();
   firstField_.SetWindowText(std::to_string(values_.first));
@@ -92,7 +83,7 @@ void CGunfireDlg::CorrectFields() {
 
 bool CGunfireDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (IsFrom(ok_, lParam)) {
-    if (settings::ButtonAssignment* slot = Slot()) {
+    if (settings::ButtonAssignment* slot = target_.Get()) {
       buttons::WriteGunfire(*slot, values_.slider, firstField_.GetWindowText(),
                             secondField_.GetWindowText());
     }

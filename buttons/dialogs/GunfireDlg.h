@@ -11,6 +11,7 @@
 #include "buttons/model/GunfireValues.h"
 #include "controls/PngHSliderBar.h"
 #include "macros/dialogs/SkinDialog.h"
+#include "buttons/dialogs/SlotTarget.h"
 #include "settings/MouseSettings.h"
 
 class CGunfireDlg : public CSkinDialog {
@@ -26,7 +27,7 @@ class CGunfireDlg : public CSkinDialog {
 
   explicit CGunfireDlg(CWnd* owner = nullptr);
 
-  void SetTarget(settings::MouseSettings* settings, int slot);
+  void SetTarget(settings::MouseSettings* settings, int slot) { target_.Set(settings, slot); }
 
   // What the dialog shows now.
   const buttons::GunfireValues& Values() const { return values_; }
@@ -43,12 +44,10 @@ class CGunfireDlg : public CSkinDialog {
   void OnLButtonDown(UINT flags, platform::Point point) override;
 
  private:
-  settings::ButtonAssignment* Slot() const;
   void ShowSliderValue();
   void CorrectFields();
 
-  settings::MouseSettings* settings_ = nullptr;
-  int slot_ = -1;
+  SlotTarget target_;
   buttons::GunfireValues values_;
   CBitmapBtn ok_;
   CBitmapBtn cancel_;

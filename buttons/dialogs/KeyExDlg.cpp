@@ -1,18 +1,6 @@
 #include "buttons/dialogs/KeyExDlg.h"
 
-#include "settings/ProfileRecord.h"
-
 CKeyExDlg::CKeyExDlg(CWnd* owner) : CBaseKeyPressDlg(owner, "skin_singlekey.ini") {}
-
-void CKeyExDlg::SetTarget(settings::MouseSettings* settings, int slot) {
-  settings_ = settings;
-  slot_ = slot;
-}
-
-settings::ButtonAssignment* CKeyExDlg::Slot() const {
-  if (!settings_ || slot_ < 0 || slot_ >= int(settings::ProfileRecord::kSlots)) return nullptr;
-  return &settings_->CurrentProfile().Assignments[std::size_t(slot_)];
-}
 
 int CKeyExDlg::OnCreate() {
   if (CBaseKeyPressDlg::OnCreate() == -1) return -1;
@@ -26,7 +14,7 @@ int CKeyExDlg::OnCreate() {
 
 bool CKeyExDlg::OnInitDialog() {
   CBaseKeyPressDlg::OnInitDialog();
-  if (const settings::ButtonAssignment* slot = Slot()) {
+  if (const settings::ButtonAssignment* slot = target_.Get()) {
     capture_.Load(*slot);
     OnKeyListChanged();
   }
@@ -40,7 +28,7 @@ void CKeyExDlg::OnKeyListChanged() {
 
 bool CKeyExDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (IsFrom(ok_, lParam)) {
-    if (settings::ButtonAssignment* slot = Slot()) capture_.WriteTo(*slot);
+    if (settings::ButtonAssignment* slot = target_.Get()) capture_.WriteTo(*slot);
     EndDialog(IDOK);
     return true;
   }

@@ -7,6 +7,7 @@
 
 #include "buttons/dialogs/BaseKeyPressDlg.h"
 #include "macros/controls/MacroDisplay.h"
+#include "buttons/dialogs/SlotTarget.h"
 #include "settings/MouseSettings.h"
 
 class CKeyExDlg : public CBaseKeyPressDlg {
@@ -21,7 +22,7 @@ class CKeyExDlg : public CBaseKeyPressDlg {
 
   // The record (the working copy) and the slot (0 to 7) of its current
   // profile that the dialog edits; set before it runs.
-  void SetTarget(settings::MouseSettings* settings, int slot);
+  void SetTarget(settings::MouseSettings* settings, int slot) { target_.Set(settings, slot); }
 
   const CMacroDisplay& Display() const { return display_; }
 
@@ -32,10 +33,8 @@ class CKeyExDlg : public CBaseKeyPressDlg {
   void OnKeyListChanged() override;
 
  private:
-  settings::ButtonAssignment* Slot() const;
 
-  settings::MouseSettings* settings_ = nullptr;
-  int slot_ = -1;
+  SlotTarget target_;
   CBitmapBtn ok_;
   CBitmapBtn cancel_;
   CBitmapBtn close_;

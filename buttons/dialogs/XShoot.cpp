@@ -5,12 +5,12 @@
 
 namespace {
 
-struct LabelSpec {
+struct LabelPlace {
   platform::Rect rect;
   int captionKey;
 };
 
-constexpr std::array<LabelSpec, 4> kLabels{{
+constexpr std::array<LabelPlace, 4> kLabels{{
     {{34, 110, 132, 125}, 7},  // above the first number field
     {{34, 161, 132, 176}, 8},  // above the second
     {{34, 225, 323, 241}, 9},
@@ -25,16 +25,6 @@ constexpr int kTriggerChars = 1;
 CXShoot::CXShoot(CWnd* owner) : CSkinDialog(owner, "skin_Xshoot.ini") {}
 
 CXShoot::~CXShoot() { CloseSourceMenu(); }
-
-void CXShoot::SetTarget(settings::MouseSettings* settings, int slot) {
-  settings_ = settings;
-  slot_ = slot;
-}
-
-settings::ButtonAssignment* CXShoot::Slot() const {
-  if (!settings_ || slot_ < 0 || slot_ >= int(settings::ProfileRecord::kSlots)) return nullptr;
-  return &settings_->CurrentProfile().Assignments[std::size_t(slot_)];
-}
 
 int CXShoot::OnCreate() {
   if (CSkinDialog::OnCreate() == -1) return -1;
@@ -52,7 +42,8 @@ int CXShoot::OnCreate() {
 
 bool CXShoot::OnInitDialog() {
   CSkinDialog::OnInitDialog();
-  if (const settings::ButtonAssignment* slot = Slot()) values_ = buttons::XShootValues::Of(*slot);
+  if (const settings::ButtonAssignment* slot = target_.Get())
+    values_ = buttons::XShootValues::Of(*slot);
   // The values are already held: setting the texts changes none of them.
   secondField_.SetWindowText(values_.secondFieldText());
   firstField_.SetWindowText(values_.firstFieldText());
@@ -108,7 +99,7 @@ void CXShoot::NumberChanged(CClrEdit& field, bool first) {
 
 bool CXShoot::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (IsFrom(ok_, lParam)) {
-    if (settings::ButtonAssignment* slot = Slot()) values_.WriteTo(*slot);
+    if (settings::ButtonAssignment* slot = target_.Get()) values_.WriteTo(*slot);
     EndDialog(IDOK);
     return true;
   }

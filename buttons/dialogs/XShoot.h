@@ -12,6 +12,7 @@
 #include "buttons/menu/BmpMenu.h"
 #include "buttons/model/XShootValues.h"
 #include "macros/dialogs/SkinDialog.h"
+#include "buttons/dialogs/SlotTarget.h"
 #include "settings/MouseSettings.h"
 
 class CXShoot : public CSkinDialog {
@@ -28,7 +29,7 @@ class CXShoot : public CSkinDialog {
   explicit CXShoot(CWnd* owner = nullptr);
   ~CXShoot() override;
 
-  void SetTarget(settings::MouseSettings* settings, int slot);
+  void SetTarget(settings::MouseSettings* settings, int slot) { target_.Set(settings, slot); }
 
   const buttons::XShootValues& Values() const { return values_; }
   const CClrEdit& TriggerField() const { return trigger_; }
@@ -47,7 +48,6 @@ class CXShoot : public CSkinDialog {
   void OnLButtonDown(UINT flags, platform::Point point) override;
 
  private:
-  settings::ButtonAssignment* Slot() const;
   void OpenSourceMenu();
   void CloseSourceMenu();
   void OnSourceChosen(LPARAM lParam);
@@ -55,8 +55,7 @@ class CXShoot : public CSkinDialog {
   void ShowTrigger();
   void NumberChanged(CClrEdit& field, bool first);
 
-  settings::MouseSettings* settings_ = nullptr;
-  int slot_ = -1;
+  SlotTarget target_;
   buttons::XShootValues values_;
   bool settingTrigger_ = false;  // the dialog itself is writing the trigger field
   std::unique_ptr<buttons::CBmpMenu> menu_;

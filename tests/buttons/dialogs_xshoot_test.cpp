@@ -82,10 +82,13 @@ TEST_F(XShootDialogTest, EachMouseSourceFromTheMenu) {
       ClickAt(d, Dlg::kSourceRect);
       ASSERT_NE(d.SourceMenu(), nullptr);
       // Below the source button, 68 pixels left of it.
-      const platform::Point at = d.SourceMenu()->GetWindowRect().TopLeft();
-      EXPECT_EQ(at, (platform::Point{At(d, Dlg::kSourceRect).x - (Dlg::kSourceRect.Width() / 2) - 68,
-                                     d.GetWindowRect().top + Dlg::kSourceRect.bottom}));
-      if (c.item == 1) Shot(d.SourceMenu()->m_hWnd, "xshoot_source_menu");
+      platform::Rect button = Dlg::kSourceRect;
+      d.ClientToScreen(&button);
+      EXPECT_EQ(d.SourceMenu()->GetWindowRect().TopLeft(),
+                (platform::Point{button.left - 68, button.bottom}));
+      if (c.item == 1) {
+        Shot(d.SourceMenu()->m_hWnd, "xshoot_source_menu");
+      }
       const platform::Rect menu = d.SourceMenu()->GetWindowRect();
       h.Click({(menu.left + menu.right) / 2, menu.top + kItemHeight * c.item + kItemHeight / 2});
       h.Pump();
