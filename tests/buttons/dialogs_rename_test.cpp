@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "buttons/dialogs/RenameProfileDlg.h"
 #include "tests/macros/dialogs_fixture.h"
 
@@ -50,6 +52,22 @@ TEST_F(RenameDialogTest, CancelCloseButtonAndDesktopCloseKeepTheText) {
     EXPECT_EQ(result, IDCANCEL) << int(how);
     EXPECT_EQ(d.GetText(), "Macro1") << int(how);
   }
+}
+
+TEST_F(RenameDialogTest, WithoutItsSkinTheWindowHasNoSizeAndStillCloses) {
+  const std::string empty = ::testing::TempDir() + "rename_no_skin";
+  std::filesystem::create_directories(empty);
+  platform::os::SetProgramFolder(empty);
+  Dlg d(&mainWindow);
+  d.SetText("Macro1");
+  const int result = Run(d, [&] {
+    h.Pump();
+    EXPECT_EQ(d.GetWindowRect().GetSize(), (platform::Size{0, 0}));
+    h.RequestClose(d.m_hWnd);
+  });
+  EXPECT_EQ(result, IDCANCEL);
+  EXPECT_EQ(d.GetText(), "Macro1");
+  std::filesystem::remove_all(empty);
 }
 
 }  // namespace
