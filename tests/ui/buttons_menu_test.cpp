@@ -171,6 +171,35 @@ TEST_F(ButtonsPageTest, LeftClickCannotLeaveEveryButton) {
   });
 }
 
+// A settings file may come with no left click at all: choosing "CLICK" is
+// then the one change let through, and it gives the left click back.
+TEST_F(ButtonsPageTest, WithoutAnyLeftClickOnlyClickIsAccepted) {
+  settings::MouseSettings s = FactorySettings();
+  s.Profiles[0].Assignments[0].Function = 2;
+  WriteSettings(s);
+  p.Run([&] {
+    ShowButtonsPage();
+    bool boxShown = false;
+    H().Then([&] {
+      CMessageBoxDlg* box = CMessageBoxDlg::FindOpen();
+      ASSERT_NE(box, nullptr);
+      boxShown = true;
+      H().Click(Centre(box->ButtonScreenRect(IDOK)));
+      H().Pump();
+    });
+    Choose(2, kOff);
+    EXPECT_TRUE(boxShown);
+    EXPECT_EQ(Stored(0, 2).Function, 3);
+    EXPECT_TRUE(Received().empty());
+
+    Choose(2, kClick);
+    EXPECT_EQ(CMessageBoxDlg::FindOpen(), nullptr);
+    EXPECT_EQ(Stored(0, 2).Function, 1);
+    EXPECT_EQ(Caption(2), Text("CLICK"));
+    EXPECT_EQ(Received(), std::vector{Changed(0, 2)});
+  });
+}
+
 TEST_F(ButtonsPageTest, MacroManageWithAnEmptyLibraryShowsTheMacroPage) {
   p.Run([&] {
     ShowButtonsPage();
