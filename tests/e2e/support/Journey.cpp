@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "tests/e2e/support/TextFiles.h"
@@ -163,7 +164,19 @@ void Journey::TearDown() {
         return !windows.empty() || !program_.Running();
       },
       [&] { return std::string("no such window"); });
-  if (!shown) return shown;
+  if (!shown) {
+    // A program that runs without its window is stuck somewhere: keep its stacks.
+    const std::string stacks = workDir_ + "/" + TestName() + ".program.stacks";
+    if (OnPath("gdb")) {
+      std::string why;
+      const std::optional<std::string> bt =
+          RunCommand({"gdb", "-p", std::to_string(program_.Pid()), "-batch", "-ex", "thread apply all bt"},
+                     EnvironmentWith({}), 30s, &why);
+      std::ofstream(stacks) << bt.value_or(why);
+      std::cout << "the program's threads: " << stacks << "\n";
+    }
+    return shown;
+  }
   if (windows.empty()) {
     const std::optional<int> code = program_.WaitExit(0ms);
     return Failure("the program running with its window",
