@@ -6,6 +6,7 @@
 // captions are rebuilt, the settings saved and the device service told
 // (0x513, profile and slot).
 
+#include <array>
 #include <string>
 #include <vector>
 
