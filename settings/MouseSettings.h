@@ -62,6 +62,13 @@ struct MouseSettings {
     LedModeInfo& CurrentLedModeInfo() { return LedModes[CurrentLedModeIndex()]; }
     const LedModeInfo& CurrentLedModeInfo() const { return LedModes[CurrentLedModeIndex()]; }
 
+    // What the pages show of a block: each field outside its range (a
+    // not-set -1 among them) is shown as the factory value of that stage or
+    // mode. The stored record keeps what the file said. Out-of-range stage
+    // or mode indices are taken as the factory stage or mode.
+    DpiInfo ShownDpiInfo(int stage) const;
+    LedModeInfo ShownLedModeInfo(int modeIndex) const;
+
     bool operator==(const MouseSettings&) const = default;
 };
 

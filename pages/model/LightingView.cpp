@@ -29,10 +29,10 @@ LedStateView ShowLedState(int brightness, int rate, int on) {
 }
 
 LightingView RefreshLighting(const settings::MouseSettings& record, const LightingTexts& texts) {
-    const settings::LedModeInfo& info = record.CurrentLedModeInfo();
+    const settings::LedModeInfo info = record.ShownLedModeInfo(record.CurrentLedModeIndex());
     LightingView view;
     view.state = ShowLedState(info.Brightness, info.Rate, record.LedStateOn);
-    view.mode = ShowLedMode(record.LedMode, texts);
+    view.mode = ShowLedMode(record.CurrentLedModeIndex() + 1, texts);
     view.directionCaption = ShowLedDirection(info.Direction, texts);
     return view;
 }

@@ -7,7 +7,7 @@ namespace pages {
 DpiStageView SelectDpiStage(const settings::MouseSettings& record, int stage,
                             std::string_view stageText) {
     if (stage < 0 || stage >= settings::MouseSettings::kDpiStages) stage = 1;
-    const settings::DpiInfo& info = record.DpiStages[stage];
+    const settings::DpiInfo info = record.ShownDpiInfo(stage);
     DpiStageView view;
     view.checkedStage = stage;
     view.separateChecked = info.Separate == 1;
@@ -15,7 +15,7 @@ DpiStageView SelectDpiStage(const settings::MouseSettings& record, int stage,
     view.levelXPosition = info.LevelX;
     view.levelYPosition = info.LevelY;
     for (int i = 0; i < settings::MouseSettings::kDpiStages; ++i)
-        view.stageLabels[i] = DpiStageLabel(stageText, i + 1, record.DpiStages[i].Level);
+        view.stageLabels[i] = DpiStageLabel(stageText, i + 1, record.ShownDpiInfo(i).Level);
     return view;
 }
 

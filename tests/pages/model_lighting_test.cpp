@@ -76,6 +76,26 @@ TEST(LedStateView, RateSwitchSlidersLabelAndOnOffPair) {
     EXPECT_EQ(pages::ShowLedState(2147483647, 1, 1).brightnessLabel, "21474836470");
 }
 
+// Not-set lighting values are shown as the factory mode and its block.
+TEST(LightingView, NotSetModeAndBlockAreShownAsTheFactoryValues) {
+    const std::string file = std::string(BRONTEL_TEST_DATA) + "/lighting_strings.xml";
+    const pages::LightingTexts texts = pages::LoadLightingTexts(file);
+    auto record = FactoryRecord();
+    record->LedMode = -1;
+    record->LedModes[0] = {-1, -1, -1};
+    const pages::LightingView view = pages::RefreshLighting(*record, texts);
+    EXPECT_EQ(view.mode.caption, "m1");
+    EXPECT_EQ(view.state.brightnessLabel, "100");
+    EXPECT_EQ(view.state.ratePosition, 9);
+    EXPECT_TRUE(view.state.rateSwitchChecked);
+    record->LedMode = 5;
+    record->LedModes[4] = {7, 0, 12};
+    const pages::LightingView five = pages::RefreshLighting(*record, texts);
+    EXPECT_EQ(five.directionCaption, "d3");
+    EXPECT_EQ(five.state.brightnessLabel, "100");
+    EXPECT_EQ(five.state.ratePosition, 9);
+}
+
 TEST(LightingActions, OnAndOffButtonsStoreTheStateAndPost4CB) {
     auto record = FactoryRecord();
     EXPECT_EQ(pages::ClickLedOnOff(*record, false), kLightingSaved);

@@ -68,6 +68,26 @@ TEST(DpiStages, SelectingAStageShowsItsSlidersAndLabelsEveryStageFromItsOwnLevel
     EXPECT_FALSE(pages::SelectDpiStage(*record, 1, kStage).separateChecked);
 }
 
+// A settings file without DPI blocks leaves every field at -1; the page shows
+// the factory stages instead of "-250", and the stored record keeps -1.
+TEST(DpiStages, NotSetOrOutOfRangeFieldsAreShownAsTheFactoryStage) {
+    auto record = FactoryRecord();
+    record->DpiStages[0] = {-1, -1, -1, -1};
+    record->DpiStages[1] = {7, 13, 0, 5};
+    record->DpiStages[3] = {1, 9, 99, -5};
+    const pages::DpiStageView view = pages::SelectDpiStage(*record, 3, kStage);
+    const std::array<std::string, 4> labels = {"Stage 1\r\n500", "Stage 2\r\n1000",
+                                               "Stage 3\r\n1500", "Stage 4\r\n2500"};
+    EXPECT_EQ(view.stageLabels, labels);
+    EXPECT_TRUE(view.separateChecked);
+    EXPECT_EQ(view.levelPosition, 9);
+    EXPECT_EQ(view.levelXPosition, 10);
+    EXPECT_EQ(view.levelYPosition, 10);
+    EXPECT_EQ(pages::SelectDpiStage(*record, 0, kStage).levelPosition, 2);
+    EXPECT_FALSE(pages::SelectDpiStage(*record, 1, kStage).separateChecked);
+    EXPECT_EQ(record->DpiStages[0].Level, -1);
+}
+
 TEST(DpiStages, RefreshShowsTheCurrentProfilesStageNotTheGlobalOne) {
     auto record = FactoryRecord();
     record->Profile = 3;

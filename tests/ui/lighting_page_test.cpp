@@ -226,15 +226,14 @@ TEST_F(LightingPage, DirectionMenuListsTheDirectionsOfTheShownMode) {
   });
 }
 
-TEST_F(LightingPage, UnknownModeLeavesTheModeCaptionEmptyAndTheDirectionMenuEmpty) {
+// A mode the file should not hold is shown as the factory mode 1, whose
+// brightness and rate the page shows too, so caption and values agree.
+TEST_F(LightingPage, UnknownModeIsShownAsTheFactoryMode) {
   WriteSettings([](settings::MouseSettings& s) { s.LedMode = 9; });
   p.Run([&] {
     Open();
-    EXPECT_EQ(Caption(Ctl::kLedModeBtn), "");
-    ASSERT_TRUE(Enabled(Ctl::kDirectionBtn)) << "left as it was created";
-    OpenDirectionMenu();
-    ASSERT_TRUE(D().HasPopupMenu());
-    EXPECT_TRUE(MenuItems().empty());
+    EXPECT_EQ(Caption(Ctl::kLedModeBtn), kModeNames[0]);
+    EXPECT_FALSE(Enabled(Ctl::kDirectionBtn));
   });
 }
 
