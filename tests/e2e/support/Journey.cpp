@@ -175,6 +175,11 @@ void Journey::TearDown() {
       std::ofstream(stacks) << bt.value_or(why);
       std::cout << "the program's threads: " << stacks << "\n";
     }
+    // And the server's windows: is there one unnamed, or unmapped?
+    std::string why;
+    const std::string tree = workDir_ + "/" + TestName() + ".windows";
+    std::ofstream(tree) << RunCommand({"xwininfo", "-root", "-tree"}, x_.ClientEnvironment(), 10s, &why).value_or(why);
+    std::cout << "the X server's windows: " << tree << "\n";
     return shown;
   }
   if (windows.empty()) {
