@@ -294,8 +294,8 @@ void CConfigDlg::OnSliderReport(WPARAM wParam, LPARAM lParam, bool dragging) {
   const controls::SliderReport report = controls::UnpackSliderReport(wParam, lParam);
   // The slider's page, by its identifier in the layout tables.
   for (const PageLayout& layout : PageLayouts())
-    for (const ControlSpec& spec : layout.controls) {
-      if (spec.kind != Kind::kSlider || UINT(spec.id) != report.sliderId) continue;
+    for (const ControlRow& entry : layout.controls) {
+      if (entry.kind != Kind::kSlider || UINT(entry.id) != report.sliderId) continue;
       if (layout.page == kPerformancePage) performance_->OnSlider(report, dragging);
       if (layout.page == kLightingPage) lighting_->OnSlider(report, dragging);
       return;

@@ -7,23 +7,23 @@ using platform::Rect;
 constexpr Rect kZero{0, 0, 0, 0};
 
 // Row builders, so each table row reads like the layout it describes.
-constexpr ControlSpec Button(Ctl c, Rect r, int key, Images img, int font = 0, unsigned flags = 0,
+constexpr ControlRow Button(Ctl c, Rect r, int key, Images img, int font = 0, unsigned flags = 0,
                              int captionX = 0) {
   return {c, Kind::kButton, r, key, img, font, flags, captionX, nullptr, 0, 0};
 }
-constexpr ControlSpec TextButton(Ctl c, Rect r, const char* text, Images img, int font) {
+constexpr ControlRow TextButton(Ctl c, Rect r, const char* text, Images img, int font) {
   return {c, Kind::kButton, r, kNoCaption, img, font, kNoFlags, 0, text, 0, 0};
 }
-constexpr ControlSpec Label(Ctl c, Rect r, int key, unsigned align = kNoFlags) {
+constexpr ControlRow Label(Ctl c, Rect r, int key, unsigned align = kNoFlags) {
   return {c, Kind::kLabel, r, key, Images::kNone, 0, align, 0, nullptr, 0, 0};
 }
-constexpr ControlSpec TextLabel(Ctl c, Rect r, const char* text, unsigned align) {
+constexpr ControlRow TextLabel(Ctl c, Rect r, const char* text, unsigned align) {
   return {c, Kind::kLabel, r, kNoCaption, Images::kNone, 0, align, 0, text, 0, 0};
 }
-constexpr ControlSpec Slider(Ctl c, Rect r, const char* picture, int id, int max) {
+constexpr ControlRow Slider(Ctl c, Rect r, const char* picture, int id, int max) {
   return {c, Kind::kSlider, r, kNoCaption, Images::kNone, 0, kNoFlags, 0, picture, id, max};
 }
-constexpr ControlSpec Field(Ctl c, Rect r, int id, int limit, const char* text) {
+constexpr ControlRow Field(Ctl c, Rect r, int id, int limit, const char* text) {
   return {c, Kind::kNumberField, r, kNoCaption, Images::kNone, 0, kNoFlags, 0, text, id, limit};
 }
 
@@ -31,7 +31,7 @@ constexpr Images P = Images::kPlain;
 constexpr Images H = Images::kHover;
 
 // ---- common controls and home page ("skin_main.ini", Main and Over) ----
-constexpr ControlSpec kMain[] = {
+constexpr ControlRow kMain[] = {
     Button(Ctl::kSpare, kZero, kNoCaption, Images::kNone),
     Button(Ctl::kImport, {333, 9, 404, 34}, 72, P, 16),
     Button(Ctl::kReset, {418, 9, 489, 34}, 17, P, 16),
@@ -50,7 +50,7 @@ constexpr ControlSpec kMain[] = {
 };
 
 // ---- buttons page ("skin_button.ini", all Main, font 14) ----
-constexpr ControlSpec kButtons[] = {
+constexpr ControlRow kButtons[] = {
     Label(Ctl::kButtonsHeading, {207, 208, 344, 229}, 1),
     Button(Ctl::kProfileTab1, {113, 127, 206, 152}, 4, P, 14),
     Button(Ctl::kProfileTab2, {208, 127, 301, 152}, 5, P, 14),
@@ -68,7 +68,7 @@ constexpr ControlSpec kButtons[] = {
 };
 
 // ---- performance page ("skin_advance.ini", Main and Down) ----
-constexpr ControlSpec kPerformance[] = {
+constexpr ControlRow kPerformance[] = {
     Label(Ctl::kPerfTitleStages, {335, 134, 592, 163}, 72, kAlignLeft),
     Label(Ctl::kPerfTitleDpi, {335, 251, 592, 280}, 73, kAlignLeft),
     Label(Ctl::kPerfTitlePolling, {335, 457, 592, 486}, 74, kAlignLeft),
@@ -107,7 +107,7 @@ constexpr ControlSpec kPerformance[] = {
 };
 
 // ---- lighting page ("skin_color.ini", Main and Down) ----
-constexpr ControlSpec kLighting[] = {
+constexpr ControlRow kLighting[] = {
     Label(Ctl::kLightLabel, {81, 215, 259, 245}, 1),
     Label(Ctl::kLightTitleMode, {324, 172, 467, 202}, 2, kAlignLeft),
     Label(Ctl::kLightTitleBrightness, {324, 278, 470, 308}, 3, kAlignLeft),
@@ -130,7 +130,7 @@ constexpr ControlSpec kLighting[] = {
 };
 
 // ---- macro page ("skin_macro.ini", Main and Down) ----
-constexpr ControlSpec kMacro[] = {
+constexpr ControlRow kMacro[] = {
     {Ctl::kMacroList, Kind::kMacroList, {82, 183, 379, 451}, kNoCaption, Images::kNone, 0,
      kNoFlags, 0, nullptr, 0x1012, 0},
     Label(Ctl::kMacroFigureLabel1, {78, 456, 298, 476}, 18, kAlignRight),
@@ -173,7 +173,7 @@ constexpr PageLayout kPages[] = {
 constexpr bool TablesFollowEnumeration() {
   int next = 0;
   for (const PageLayout& p : kPages)
-    for (const ControlSpec& c : p.controls)
+    for (const ControlRow& c : p.controls)
       if (int(c.ctl) != next++) return false;
   return next == int(Ctl::kCount);
 }

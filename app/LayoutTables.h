@@ -38,7 +38,7 @@ enum Flags : unsigned {
 
 inline constexpr int kNoCaption = -1;
 
-struct ControlSpec {
+struct ControlRow {
   Ctl ctl;
   Kind kind;
   platform::Rect rect;
@@ -56,7 +56,7 @@ struct PageLayout {
   Page page;               // the page the controls belong to (home: the common ones)
   const char* skinFile;    // e.g. "skin_main.ini"
   const char* hoverImage;  // "Over" or "Down"
-  std::span<const ControlSpec> controls;
+  std::span<const ControlRow> controls;
 };
 
 // The common controls and home page first, then the buttons, performance,

@@ -40,58 +40,58 @@ platform::Size MainControls::Build(CWnd& parent) {
     const SkinFile skin = SkinFile::Named(layout.skinFile);
     pictures_[i].main = skin.LoadScreenImage("Main");
     pictures_[i].hover = skin.LoadScreenImage(layout.hoverImage);
-    for (const ControlSpec& spec : layout.controls) CreateControl(parent, spec, skin, pictures_[i]);
+    for (const ControlRow& entry : layout.controls) CreateControl(parent, entry, skin, pictures_[i]);
   }
   return pictures_[0].main.GetSize();
 }
 
-void MainControls::CreateControl(CWnd& parent, const ControlSpec& spec, const SkinFile& skin,
+void MainControls::CreateControl(CWnd& parent, const ControlRow& entry, const SkinFile& skin,
                                  const PagePictures& pictures) {
-  const platform::Rect& r = spec.rect;
+  const platform::Rect& r = entry.rect;
   const std::string caption =
-      spec.text ? std::string(spec.text) : spec.captionKey != kNoCaption ? skin.Caption(spec.captionKey) : "";
+      entry.text ? std::string(entry.text) : entry.captionKey != kNoCaption ? skin.Caption(entry.captionKey) : "";
   std::unique_ptr<CWnd> window;
-  switch (spec.kind) {
+  switch (entry.kind) {
     case Kind::kButton: {
       auto button = std::make_unique<CBitmapBtn>();
       button->Create(&parent, r, 0);
-      if (spec.images != Images::kNone) {
-        const platform::Bitmap& hover = spec.images == Images::kHover ? pictures.hover : pictures.main;
+      if (entry.images != Images::kNone) {
+        const platform::Bitmap& hover = entry.images == Images::kHover ? pictures.hover : pictures.main;
         button->SetStateImages(r.left, r.top, r.Width(), r.Height(), &pictures.main, &hover, &hover,
                                &pictures.main);
       }
-      if (spec.fontHeight) button->SetFontHeight(spec.fontHeight);
-      if (spec.flags & kToggle) button->SetToggleMode(true);
-      if (spec.flags & kWrappedCaption) button->SetWrappedCaptionBox(0, 15, r.Width(), r.Height() - 15);
-      if (!(spec.flags & kCaptionUnset) && !caption.empty()) button->SetCaption(caption, spec.captionX, 0);
-      if (spec.flags & kDisabled) button->EnableWindow(false);
+      if (entry.fontHeight) button->SetFontHeight(entry.fontHeight);
+      if (entry.flags & kToggle) button->SetToggleMode(true);
+      if (entry.flags & kWrappedCaption) button->SetWrappedCaptionBox(0, 15, r.Width(), r.Height() - 15);
+      if (!(entry.flags & kCaptionUnset) && !caption.empty()) button->SetCaption(caption, entry.captionX, 0);
+      if (entry.flags & kDisabled) button->EnableWindow(false);
       window = std::move(button);
       break;
     }
     case Kind::kLabel: {
       auto label = std::make_unique<CStaticTrans>();
-      label->Create(caption, LabelStyle(spec.flags), r, &parent, kLabelId);
+      label->Create(caption, LabelStyle(entry.flags), r, &parent, kLabelId);
       window = std::move(label);
       break;
     }
     case Kind::kSlider: {
       auto slider = std::make_unique<CPngHSliderBar>();
-      slider->Create(SkinsPath(spec.text), "", r, &parent, UINT(spec.id));
+      slider->Create(SkinsPath(entry.text), "", r, &parent, UINT(entry.id));
       slider->SetTrackImage(r.left, r.top, r.Width(), r.Height(), pictures.main);
-      slider->SetRange(1, spec.value);
+      slider->SetRange(1, entry.value);
       window = std::move(slider);
       break;
     }
     case Kind::kColourPicker: {
       // Its size is its own (220 x 253); the rectangle gives the corner.
       auto picker = std::make_unique<COwnColorSelect>();
-      picker->Create(&parent, r.TopLeft(), UINT(spec.id));
+      picker->Create(&parent, r.TopLeft(), UINT(entry.id));
       window = std::move(picker);
       break;
     }
     case Kind::kMacroList: {
       auto list = std::make_unique<CListBoxEx>();
-      list->Create(CListBoxEx::kMacroListStyle, r, &parent, UINT(spec.id));
+      list->Create(CListBoxEx::kMacroListStyle, r, &parent, UINT(entry.id));
       list->SetNotifyWindow(&parent);
       list->SetRightClickSilent(false);
       list->SetWindowText(skin.MacroDisplayCaption());
@@ -100,16 +100,16 @@ void MainControls::CreateControl(CWnd& parent, const ControlSpec& spec, const Sk
     }
     case Kind::kNumberField: {
       auto field = std::make_unique<CClrEdit>();
-      field->Create(kChildVisible | ES_NUMBER, r, &parent, UINT(spec.id));
-      field->LimitText(spec.value);
+      field->Create(kChildVisible | ES_NUMBER, r, &parent, UINT(entry.id));
+      field->LimitText(entry.value);
       field->SetTextColor(platform::MakeColorRef(255, 255, 255));
       field->SetBackColor(platform::MakeColorRef(0, 0, 0));
-      if (spec.text && *spec.text) field->SetWindowText(spec.text);
+      if (entry.text && *entry.text) field->SetWindowText(entry.text);
       window = std::move(field);
       break;
     }
   }
-  windows_[std::size_t(spec.ctl)] = std::move(window);
+  windows_[std::size_t(entry.ctl)] = std::move(window);
 }
 
 void MainControls::Clear() {
@@ -157,8 +157,8 @@ bool MainControls::IsChecked(Ctl c) const {
 
 Page MainControls::PageOf(Ctl c) {
   for (const PageLayout& layout : PageLayouts())
-    for (const ControlSpec& spec : layout.controls)
-      if (spec.ctl == c) return layout.page;
+    for (const ControlRow& entry : layout.controls)
+      if (entry.ctl == c) return layout.page;
   return kHomePage;
 }
 

@@ -66,7 +66,7 @@ class MainControls {
     platform::Bitmap main;
     platform::Bitmap hover;
   };
-  void CreateControl(CWnd& parent, const ControlSpec& spec, const SkinFile& skin,
+  void CreateControl(CWnd& parent, const ControlRow& entry, const SkinFile& skin,
                      const PagePictures& pictures);
 
   std::array<std::unique_ptr<CWnd>, kControlCount> windows_;

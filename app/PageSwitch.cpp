@@ -32,7 +32,7 @@ constexpr Ctl kBlankHidesButtons[] = {Ctl::kMacroShortcut, Ctl::kAssign1, Ctl::k
 void ShowPageControls(const MainControls& c, Page page, bool show) {
   for (const PageLayout& layout : PageLayouts())
     if (layout.page == page)
-      for (const ControlSpec& spec : layout.controls) c.Show(spec.ctl, show);
+      for (const ControlRow& entry : layout.controls) c.Show(entry.ctl, show);
 }
 
 // Home page buttons hidden (or shown), `current` checked, the others not;

@@ -27,8 +27,8 @@ char Lower(char c) { return char(std::tolower(static_cast<unsigned char>(c))); }
 
 }  // namespace
 
-FileFilter::FileFilter(std::string_view spec) {
-  std::vector<std::string_view> parts = Split(spec, '|');
+FileFilter::FileFilter(std::string_view description) {
+  std::vector<std::string_view> parts = Split(description, '|');
   for (size_t i = 0; i + 1 < parts.size(); i += 2) {
     if (parts[i].empty() && parts[i + 1].empty()) break;  // the closing "|"
     Entry entry;

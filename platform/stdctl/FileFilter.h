@@ -20,7 +20,7 @@ class FileFilter {
 
   FileFilter() = default;
   // Parses the filter text; a trailing part without its pattern is dropped.
-  explicit FileFilter(std::string_view spec);
+  explicit FileFilter(std::string_view description);
 
   const std::vector<Entry>& Entries() const { return entries_; }
   bool IsEmpty() const { return entries_.empty(); }

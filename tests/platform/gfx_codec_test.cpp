@@ -30,7 +30,7 @@ void PutLe(Bytes& b, uint32_t v, int n) {
 // Minimal PNG writer: filter 0 on every row, optional Adam7 interlacing.
 // Samples are given per pixel (1..4 channels of `depth` bits each, or one
 // palette index).
-struct PngSpec {
+struct PngShape {
   int width, height, depth, colorType;
   bool interlaced = false;
   std::vector<std::vector<uint16_t>> pixels;  // row-major, channels per pixel
@@ -45,7 +45,7 @@ void Chunk(Bytes& out, const char* type, const Bytes& data) {
   Put32(out, uint32_t(crc32(0, body.data(), uInt(body.size()))));
 }
 
-void PackRow(Bytes& raw, const PngSpec& s, const std::vector<int>& xs, int y) {
+void PackRow(Bytes& raw, const PngShape& s, const std::vector<int>& xs, int y) {
   raw.push_back(0);  // filter: none
   unsigned acc = 0;
   int bits = 0;
@@ -68,7 +68,7 @@ void PackRow(Bytes& raw, const PngSpec& s, const std::vector<int>& xs, int y) {
   if (bits) raw.push_back(uint8_t(acc << (8 - bits)));
 }
 
-Bytes MakePng(const PngSpec& s) {
+Bytes MakePng(const PngShape& s) {
   Bytes raw;
   if (!s.interlaced) {
     std::vector<int> xs;
@@ -103,8 +103,8 @@ Bytes MakePng(const PngSpec& s) {
 }
 
 // 3 x 2 RGBA picture with transparency, straight alpha.
-PngSpec RgbaSpec() {
-  PngSpec s{3, 2, 8, 6, false, {}, {}, {}};
+PngShape RgbaSpec() {
+  PngShape s{3, 2, 8, 6, false, {}, {}, {}};
   s.pixels = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255},
               {255, 255, 255, 0}, {200, 100, 50, 128}, {10, 20, 30, 255}};
   return s;
@@ -205,7 +205,7 @@ TEST(GfxCodecPng, EveryColourKindDecodes) {
   const Argb kOrange = 0xFFFF8000;
   struct Case {
     const char* name;
-    PngSpec spec;
+    PngShape shape;
     Argb expect00, expect10;  // pixels (0,0) and (1,0), premultiplied
   };
   std::vector<Case> cases = {
@@ -224,7 +224,7 @@ TEST(GfxCodecPng, EveryColourKindDecodes) {
   };
   for (Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Bitmap b = LoadImageMemory(MakePng(c.spec));
+    Bitmap b = LoadImageMemory(MakePng(c.shape));
     ASSERT_EQ(b.GetSize(), (Size{2, 1}));
     EXPECT_EQ(b.GetPixel(0, 0), c.expect00);
     EXPECT_EQ(b.GetPixel(1, 0), c.expect10);
@@ -232,7 +232,7 @@ TEST(GfxCodecPng, EveryColourKindDecodes) {
 
   // Interlaced: 9 x 9 so every pass, including partial ones, holds pixels.
   for (int depth : {8, 16}) {
-    PngSpec s{9, 9, depth, 2, true, {}, {}, {}};
+    PngShape s{9, 9, depth, 2, true, {}, {}, {}};
     const int k = depth == 16 ? 257 : 1;
     for (int y = 0; y < 9; ++y)
       for (int x = 0; x < 9; ++x)
@@ -271,7 +271,7 @@ TEST(GfxCodecPng, BrokenInputGivesEmptyBitmap) {
   }
 
   // Garbage zlib data with a correct CRC.
-  PngSpec s = RgbaSpec();
+  PngShape s = RgbaSpec();
   Bytes garbage(good.begin(), good.begin() + 33);
   Chunk(garbage, "IDAT", Bytes(40, 0x5A));
   Chunk(garbage, "IEND", {});

@@ -56,9 +56,9 @@ bool Enabled(app::CConfigDlg& d, Ctl c) { return ::IsWindowEnabled(d.Controls().
 void ExpectPageControls(app::CConfigDlg& d, app::Page page, bool shown, std::initializer_list<Ctl> except = {}) {
   for (const app::PageLayout& layout : app::PageLayouts()) {
     if (layout.page != page) continue;
-    for (const app::ControlSpec& spec : layout.controls) {
-      if (std::find(except.begin(), except.end(), spec.ctl) != except.end()) continue;
-      EXPECT_EQ(Visible(d, spec.ctl), shown) << "control " << int(spec.ctl);
+    for (const app::ControlRow& entry : layout.controls) {
+      if (std::find(except.begin(), except.end(), entry.ctl) != except.end()) continue;
+      EXPECT_EQ(Visible(d, entry.ctl), shown) << "control " << int(entry.ctl);
     }
   }
 }
