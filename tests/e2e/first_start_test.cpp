@@ -1,8 +1,9 @@
 // First start on an empty data folder: the home page comes up and the
 // settings file is written once; every page opens from its home page button
 // and returns with its back button; the window follows a drag on its
-// background; the close button ends the program, and from start-up to the
-// end nothing more is written to Mouse.ini or sent to the stand-in.
+// background; Enter and Escape leave it open; the close button ends the
+// program, and from start-up to the end nothing more is written to
+// Mouse.ini or sent to the stand-in.
 
 #include <thread>
 
@@ -47,6 +48,14 @@ TEST_F(FirstStart, PagesDragAndCloseWriteNothing) {
   EXPECT_EQ(after.Width(), before.Width());
   EXPECT_EQ(after.Height(), before.Height());
   ASSERT_TRUE(WaitForPage(Page::kHome)) << "the moved window is drawn at its new place";
+
+  // Enter and Escape, typed into the window, never close it.
+  ASSERT_TRUE(X().Xdotool({"windowfocus", "--sync", WindowId()})) << X().Error();
+  const std::optional<std::string> focus = X().Xdotool({"getwindowfocus"});
+  ASSERT_EQ(focus.value_or(""), WindowId() + "\n") << "the keys would go to another window";
+  ASSERT_TRUE(X().Xdotool({"key", "--delay", "50", "Return", "Escape"})) << X().Error();
+  ASSERT_TRUE(WaitForPage(Page::kHome));
+  ASSERT_TRUE(Program().Running()) << "Enter or Escape ended the program";
 
   ASSERT_TRUE(Click(layout::kClose));
   const std::optional<int> code = Program().WaitExit(kStepTimeout);

@@ -58,6 +58,8 @@ class Journey : public ::testing::Test {
   ::testing::AssertionResult StartSecondProgram(ChildProcess& child);
   std::string ProgramErrorLog() const;
 
+  // The main window's X id.
+  const std::string& WindowId() const { return windowId_; }
   // The window on the screen, as xdotool reports it.
   ::testing::AssertionResult GetWindowRect(platform::Rect* rect);
 
