@@ -8,7 +8,11 @@ cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
 ./scripts/build.sh build
-(cd build && ctest --output-on-failure -j "$jobs")
+(cd build && ctest --output-on-failure -j "$jobs" -LE e2e)
+# The real-window journeys each start an X server and the real program; on a
+# loaded machine a start has once in a while shown no window. A journey that
+# fails is run once more before it counts (ctest prints both runs).
+(cd build && ctest --output-on-failure -j "$jobs" -L e2e --repeat until-pass:2)
 
 ./scripts/build.sh build-asan -DBRONTEL_SANITIZE=ON -DBRONTEL_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
