@@ -8,6 +8,10 @@
 
 namespace settings {
 
+// Appends code point cp as UTF-8 (cp must be a scalar value: no surrogates,
+// at most 0x10FFFF).
+void AppendUtf8(std::string& out, char32_t cp);
+
 // Invalid UTF-8 bytes become U+FFFD, one each.
 std::u16string Utf8ToUtf16(std::string_view text);
 

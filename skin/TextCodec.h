@@ -8,6 +8,7 @@
 
 namespace skin {
 
+// The settings library's conversions under the names the readers use.
 // Appends code point cp as UTF-8 (cp must be a scalar value: no surrogates,
 // at most 0x10FFFF).
 void AppendUtf8(std::string& out, char32_t cp);
