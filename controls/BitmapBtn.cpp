@@ -167,7 +167,22 @@ void CBitmapBtn::OnCaptureChanged(HWND newCapture) {
     // Only a capture still ours is let go: the window that just took the
     // capture keeps it.
     if (::GetCapture() == m_hWnd) ::ReleaseCapture();
+    // Without the capture no move tells us when the pointer goes (a click's
+    // release frees it, and the next move may already be far away): ask
+    // for a mouse-leave instead.
+    TRACKMOUSEEVENT tme;
+    tme.hwndTrack = m_hWnd;
+    ::TrackMouseEvent(&tme);
     Invalidate();
   }
   CButton::OnCaptureChanged(newCapture);
+}
+
+void CBitmapBtn::OnMouseLeave() {
+  // While the capture is ours the moves themselves end the hover look.
+  if (hover_ == 1 && ::GetCapture() != m_hWnd) {
+    hover_ = 0;
+    Invalidate();
+  }
+  CButton::OnMouseLeave();
 }

@@ -75,6 +75,7 @@ class CBitmapBtn : public CButton {
   void OnLButtonUp(UINT flags, platform::Point point) override;
   void OnKillFocus(HWND newFocus) override;
   void OnCaptureChanged(HWND newCapture) override;
+  void OnMouseLeave() override;
   bool OnEraseBkgnd(platform::Canvas& canvas) override;
 
  private:
@@ -82,7 +83,9 @@ class CBitmapBtn : public CButton {
 
   int checked_ = 0;
   int toggle_ = 0;
-  int hover_ = 0;  // 1 while the pointer is over the button and it holds the capture
+  // 1 while the pointer is over the button: it holds the capture, or (after
+  // a release took the capture) waits for the mouse-leave.
+  int hover_ = 0;
   std::array<platform::Bitmap, controls::kBtnFaceCount> images_;  // by BtnFace
   int wrappedBox_ = 0;
   int singleLineBox_ = 0;

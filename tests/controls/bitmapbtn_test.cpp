@@ -204,6 +204,34 @@ TEST_F(BitmapBtnInput, PushButtonReportsOneClickAndKeepsItsHoverLook) {
   EXPECT_EQ(Look(), Opaque(kOverPic));
 }
 
+// The release of a click frees the capture, so the button sees no move
+// when the pointer next lands somewhere else in one jump.
+TEST_F(BitmapBtnInput, AfterAClickAJumpOffTheButtonEndsTheHoverLook) {
+  const struct {
+    const char* name;
+    Point to;
+  } cases[] = {
+      {"onto the parent", ScreenPoint(owner, {kButtonRect.right + 50, kButtonRect.bottom + 50})},
+      {"onto the bare desktop", {5, 5}},
+  };
+  for (const auto& c : cases) {
+    h.MoveMouse(ButtonCentre());
+    h.Click(ButtonCentre());
+    h.Pump();
+    ASSERT_EQ(Look(), Opaque(kOverPic)) << c.name;
+    h.MoveMouse(c.to);
+    h.Pump();
+    EXPECT_EQ(Look(), Opaque(kNormalPic)) << c.name;
+    // Back on the button the hover look returns.
+    h.MoveMouse(ButtonCentre());
+    h.Pump();
+    EXPECT_EQ(Look(), Opaque(kOverPic)) << c.name;
+    h.MoveMouse(Away());
+    h.Pump();
+    h.Advance(1000);  // the next click is no double click
+  }
+}
+
 TEST_F(BitmapBtnInput, ToggleClickedTwiceIsUncheckedAgainAfterTwoClicks) {
   button.SetToggleMode(true);
   h.Click(ButtonCentre());
