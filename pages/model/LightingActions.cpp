@@ -1,5 +1,9 @@
 #include "pages/model/LightingActions.h"
 
+#include "pages/model/LightingView.h"
+
+#include <algorithm>
+
 namespace pages {
 namespace {
 
@@ -19,12 +23,13 @@ PageChange ClickLedRateSwitch(settings::MouseSettings& record) {
 }
 
 PageChange MoveLedRateSlider(settings::MouseSettings& record, int position) {
-    record.CurrentLedModeInfo().Rate = position;
+    // Kept to the slider's range: a report may come from another process.
+    record.CurrentLedModeInfo().Rate = std::clamp(position, 1, kMaxLedRate);
     return LightingSaved();
 }
 
 PageChange MoveLedBrightnessSlider(settings::MouseSettings& record, int position) {
-    record.CurrentLedModeInfo().Brightness = position;
+    record.CurrentLedModeInfo().Brightness = std::clamp(position, 1, kMaxLedBrightness);
     return LightingSaved();
 }
 

@@ -15,7 +15,8 @@ constexpr DeviceMessage kAngleOrLift{kAngleOrLiftChanged, 0, 0};
 // One step up or down from `value`, kept inside lo..hi. A not-set value
 // (outside the range) lands on the nearer end.
 int Step(int value, int delta, int lo, int hi) {
-    return std::clamp(value + (delta > 0 ? 1 : -1), lo, hi);
+    // In 64 bits: a value read from a file may be the largest int.
+    return int(std::clamp<long long>(static_cast<long long>(value) + (delta > 0 ? 1 : -1), lo, hi));
 }
 
 }  // namespace
@@ -101,7 +102,9 @@ std::optional<DpiSliderUpdate> MoveDpiSlider(settings::MouseSettings& record, un
 }
 
 PageChange MoveAccelerationSlider(settings::MouseSettings& record, int position, bool released) {
-    record.Acceleration = position;
+    // Kept to the slider's range, as the DPI sliders are: a report may come
+    // from another process.
+    record.Acceleration = std::clamp(position, 1, kMaxAcceleration);
     return released ? PageChange::Save(kAccelerationChanged) : PageChange::Nothing();
 }
 

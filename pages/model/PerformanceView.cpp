@@ -1,6 +1,8 @@
 #include "pages/model/PerformanceView.h"
 
 #include "pages/model/DpiLevels.h"
+#include "pages/model/PerformanceActions.h"
+#include "settings/FactoryValues.h"
 
 namespace pages {
 
@@ -28,14 +30,26 @@ std::array<bool, 4> ShowPollingRate(int code) {
 
 DpiSliderVisibility DpiSlidersFor(bool separate) { return {!separate, separate, separate}; }
 
+namespace {
+
+// A value outside its range (a not-set -1 among them) shows as the factory
+// value, as the DPI stages do.
+int ShownValue(std::int32_t value, int low, int high, int factory) {
+    return value >= low && value <= high ? value : factory;
+}
+
+}  // namespace
+
 PerformanceView RefreshPerformance(const settings::MouseSettings& record,
                                    std::string_view stageText) {
     PerformanceView view;
     view.pollingChecked = ShowPollingRate(record.PollingRate);
     view.stage = SelectDpiStage(record, record.ProfileDpiStage(record.Profile), stageText);
     view.sliders = DpiSlidersFor(view.stage.separateChecked);
-    view.doubleClickCaption = std::to_string(record.DoubleClickSpeed);
-    view.scrollLinesCaption = std::to_string(record.WheelScrollLines);
+    view.doubleClickCaption = std::to_string(ShownValue(record.DoubleClickSpeed, kMinDoubleClickSpeed,
+                                                        kMaxDoubleClickSpeed, settings::kFactoryDoubleClickSpeed));
+    view.scrollLinesCaption = std::to_string(ShownValue(record.WheelScrollLines, kMinScrollLines,
+                                                        kMaxScrollLines, settings::kFactoryWheelScrollLines));
     view.accelerationPosition = record.Acceleration;
     view.accelerationChecked = record.AccelerationEnabled == 1;
     view.angleSnappingOnChecked = record.AngleV == 128;

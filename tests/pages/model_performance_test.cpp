@@ -4,6 +4,7 @@
 
 #include "pages/model/CommitPageChange.h"
 #include "pages/model/DpiLevels.h"
+#include "pages/model/LightingActions.h"
 #include "pages/model/PerformanceActions.h"
 #include "pages/model/PerformanceView.h"
 #include "pages/model/SliderReportFilter.h"
@@ -100,6 +101,29 @@ TEST(DpiStages, RefreshShowsTheCurrentProfilesStageNotTheGlobalOne) {
     EXPECT_EQ(view.doubleClickCaption, "12");
     EXPECT_EQ(view.scrollLinesCaption, "1");
     EXPECT_EQ(view.pollingChecked, (std::array<bool, 4>{false, false, true, false}));
+}
+
+TEST(ValueCaptions, OutOfRangeValuesShowAsTheFactoryValue) {
+    struct Case {
+        std::int32_t doubleClick, scrollLines;
+        const char* doubleClickShown;
+        const char* scrollLinesShown;
+    };
+    const Case cases[] = {
+        {-1, -1, "12", "1"},  // not set
+        {3, 11, "12", "1"},
+        {21, 0, "12", "1"},
+        {4, 10, "4", "10"},
+        {20, 1, "20", "1"},
+    };
+    for (const Case& c : cases) {
+        auto record = FactoryRecord();
+        record->DoubleClickSpeed = c.doubleClick;
+        record->WheelScrollLines = c.scrollLines;
+        const pages::PerformanceView view = pages::RefreshPerformance(*record, kStage);
+        EXPECT_EQ(view.doubleClickCaption, c.doubleClickShown) << c.doubleClick;
+        EXPECT_EQ(view.scrollLinesCaption, c.scrollLinesShown) << c.scrollLines;
+    }
 }
 
 // One slider report at a time on a factory record whose current stage is 1
@@ -298,6 +322,8 @@ TEST(SteppedValues, DoubleClickSpeedAndScrollLinesStopAtTheirLimits) {
         {pages::StepDoubleClickSpeed, dcs, 5, -1, 4, pages::kDoubleClickChanged},
         {pages::StepDoubleClickSpeed, dcs, 4, -1, 4, pages::kDoubleClickChanged},
         {pages::StepDoubleClickSpeed, dcs, -1, +1, 4, pages::kDoubleClickChanged},  // not set
+        {pages::StepDoubleClickSpeed, dcs, INT32_MAX, +1, 20, pages::kDoubleClickChanged},
+        {pages::StepScrollLines, wsl, INT32_MIN, -1, 1, pages::kScrollLinesChanged},
         {pages::StepScrollLines, wsl, 9, +1, 10, pages::kScrollLinesChanged},
         {pages::StepScrollLines, wsl, 10, +1, 10, pages::kScrollLinesChanged},
         {pages::StepScrollLines, wsl, 2, -1, 1, pages::kScrollLinesChanged},
@@ -326,6 +352,25 @@ TEST(Acceleration, SwitchAndReleasedSliderPostWith255) {
     EXPECT_EQ(pages::MoveAccelerationSlider(*record, 13, true), accel);
     EXPECT_EQ(record->Acceleration, 13);
     EXPECT_EQ(pages::RefreshPerformance(*record, kStage).accelerationPosition, 13);
+}
+
+TEST(Sliders, ReportsOutsideTheSliderRangeAreKeptToIt) {
+    // A report is a posted message, which another process can send too.
+    struct Case {
+        int position, acceleration, rate, brightness;
+    };
+    const Case cases[] = {
+        {-3, 1, 1, 1}, {0, 1, 1, 1}, {14, 13, 9, 10}, {INT32_MAX, 13, 9, 10}, {7, 7, 7, 7},
+    };
+    for (const Case& c : cases) {
+        auto record = FactoryRecord();
+        pages::MoveAccelerationSlider(*record, c.position, true);
+        pages::MoveLedRateSlider(*record, c.position);
+        pages::MoveLedBrightnessSlider(*record, c.position);
+        EXPECT_EQ(record->Acceleration, c.acceleration) << c.position;
+        EXPECT_EQ(record->CurrentLedModeInfo().Rate, c.rate) << c.position;
+        EXPECT_EQ(record->CurrentLedModeInfo().Brightness, c.brightness) << c.position;
+    }
 }
 
 TEST(SeparateSwitch, StoresTheCurrentStagesFlagSwapsTheSlidersAndPostsNothing) {
