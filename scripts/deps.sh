@@ -3,11 +3,11 @@
 # only those that are missing. Needs root (or sudo) when anything is missing.
 set -euo pipefail
 packages=(
-  cmake g++ make ninja-build pkg-config clang
+  cmake g++ make ninja-build pkg-config clang dpkg-dev
   libsdl2-dev libpng-dev libjpeg62-turbo-dev libfreetype-dev libfontconfig-dev
   libx11-dev libxi-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils imagemagick xdg-utils
+  xvfb xauth xdotool x11-utils imagemagick xdg-utils desktop-file-utils
   fonts-dejavu-core fonts-liberation2
 )
 missing=()
