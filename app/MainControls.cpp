@@ -9,6 +9,9 @@
 #include "skin/SkinFile.h"
 #include "skin/SkinPaths.h"
 
+#include <string>
+#include <vector>
+
 namespace app {
 namespace {
 
@@ -35,14 +38,21 @@ MainControls::~MainControls() = default;
 
 platform::Size MainControls::Build(CWnd& parent) {
   const auto layouts = PageLayouts();
-  for (std::size_t i = 0; i < layouts.size(); ++i) {
-    const PageLayout& layout = layouts[i];
-    const SkinFile skin = SkinFile::Named(layout.skinFile);
-    pictures_[i].main = skin.LoadScreenImage("Main");
-    pictures_[i].hover = skin.LoadScreenImage(layout.hoverImage);
-    for (const ControlRow& entry : layout.controls) CreateControl(parent, entry, skin, pictures_[i]);
+  std::vector<SkinFile> skins;
+  std::vector<std::string> screens;
+  for (const PageLayout& layout : layouts) {
+    const SkinFile& skin = skins.emplace_back(SkinFile::Named(layout.skinFile));
+    screens.push_back(skin.ScreenImagePath("Main"));
+    screens.push_back(skin.ScreenImagePath(layout.hoverImage));
   }
-  return pictures_[0].main.GetSize();
+  // The page pictures are most of the start-up's work: decode them at once.
+  PictureCache::Instance().Preload(screens);
+  for (std::size_t i = 0; i < layouts.size(); ++i) {
+    pictures_[i].main = skins[i].SharedScreenImage("Main");
+    pictures_[i].hover = skins[i].SharedScreenImage(layouts[i].hoverImage);
+    for (const ControlRow& entry : layouts[i].controls) CreateControl(parent, entry, skins[i], pictures_[i]);
+  }
+  return pictures_[0].main->GetSize();
 }
 
 void MainControls::CreateControl(CWnd& parent, const ControlRow& entry, const SkinFile& skin,
@@ -56,9 +66,9 @@ void MainControls::CreateControl(CWnd& parent, const ControlRow& entry, const Sk
       auto button = std::make_unique<CBitmapBtn>();
       button->Create(&parent, r, 0);
       if (entry.images != Images::kNone) {
-        const platform::Bitmap& hover = entry.images == Images::kHover ? pictures.hover : pictures.main;
-        button->SetStateImages(r.left, r.top, r.Width(), r.Height(), &pictures.main, &hover, &hover,
-                               &pictures.main);
+        const platform::Bitmap* hover = (entry.images == Images::kHover ? pictures.hover : pictures.main).get();
+        button->SetStateImages(r.left, r.top, r.Width(), r.Height(), pictures.main.get(), hover, hover,
+                               pictures.main.get());
       }
       if (entry.fontHeight) button->SetFontHeight(entry.fontHeight);
       if (entry.flags & kToggle) button->SetToggleMode(true);
@@ -77,7 +87,7 @@ void MainControls::CreateControl(CWnd& parent, const ControlRow& entry, const Sk
     case Kind::kSlider: {
       auto slider = std::make_unique<CPngHSliderBar>();
       slider->Create(SkinsPath(entry.text), "", r, &parent, UINT(entry.id));
-      slider->SetTrackImage(r.left, r.top, r.Width(), r.Height(), pictures.main);
+      slider->SetTrackImage(r.left, r.top, r.Width(), r.Height(), *pictures.main);
       slider->SetRange(1, entry.value);
       window = std::move(slider);
       break;
@@ -164,7 +174,7 @@ Page MainControls::PageOf(Ctl c) {
 
 const platform::Bitmap& MainControls::PageImage(int page) const {
   const int i = LayoutIndex(page);
-  return i < 0 ? none_ : pictures_[std::size_t(i)].main;
+  return i < 0 ? none_ : *pictures_[std::size_t(i)].main;
 }
 
 }  // namespace app

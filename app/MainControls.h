@@ -13,6 +13,7 @@
 #include "app/PageIds.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/ui/Wnd.h"
+#include "skin/PictureCache.h"
 
 class CBitmapBtn;
 class CStaticTrans;
@@ -31,7 +32,8 @@ class MainControls {
   MainControls(const MainControls&) = delete;
   MainControls& operator=(const MainControls&) = delete;
 
-  // Loads the page pictures and creates every control as a child of
+  // Loads the page pictures (decoded together on a few threads, shared
+  // through the PictureCache) and creates every control as a child of
   // `parent`, in table order. Returns the size of the home page's Main
   // picture, which is the window's size (0 x 0 without it).
   platform::Size Build(CWnd& parent);
@@ -63,8 +65,8 @@ class MainControls {
 
  private:
   struct PagePictures {
-    platform::Bitmap main;
-    platform::Bitmap hover;
+    PictureCache::Picture main = PictureCache::Empty();
+    PictureCache::Picture hover = PictureCache::Empty();
   };
   void CreateControl(CWnd& parent, const ControlRow& entry, const SkinFile& skin,
                      const PagePictures& pictures);

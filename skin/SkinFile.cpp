@@ -29,13 +29,19 @@ std::string SkinFile::Caption(int captionKey) const {
 
 std::string SkinFile::MacroDisplayCaption() const { return ini_.GetString("MACRODISPLAY", "1", ""); }
 
-platform::Bitmap SkinFile::LoadScreenImage(std::string_view key) const {
+std::string SkinFile::ScreenImagePath(std::string_view key) const {
   const std::string name = ScreenImageName(key);
-  if (name.empty()) return {};
-  const std::string path = SkinsPath(name);
-  if (path.empty()) {
-    NoteMissingFile("picture", "skins/" + name);
-    return {};
-  }
-  return LoadSkinImage(path);
+  return name.empty() ? std::string() : SkinsPath(name);
 }
+
+PictureCache::Picture SkinFile::SharedScreenImage(std::string_view key) const {
+  const std::string name = ScreenImageName(key);
+  const std::string path = name.empty() ? std::string() : SkinsPath(name);
+  if (path.empty()) {
+    if (!name.empty()) NoteMissingFile("picture", "skins/" + name);
+    return PictureCache::Empty();
+  }
+  return LoadSharedSkinImage(path);
+}
+
+platform::Bitmap SkinFile::LoadScreenImage(std::string_view key) const { return *SharedScreenImage(key); }

@@ -9,6 +9,7 @@
 
 #include "platform/gfx/Bitmap.h"
 #include "settings/IniFile.h"
+#include "skin/PictureCache.h"
 
 class SkinFile {
  public:
@@ -31,6 +32,11 @@ class SkinFile {
   // The screen image named by `key`, loaded from the skins folder; an empty
   // bitmap when the key is missing or the picture can't be read.
   platform::Bitmap LoadScreenImage(std::string_view key) const;
+  // The same picture shared through the process's PictureCache.
+  PictureCache::Picture SharedScreenImage(std::string_view key) const;
+  // Full path of the screen image named by `key`; empty when the key is
+  // missing or names a file outside the skins folder.
+  std::string ScreenImagePath(std::string_view key) const;
 
  private:
   settings::IniFile ini_;

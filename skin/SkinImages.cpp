@@ -1,14 +1,15 @@
 #include "skin/SkinImages.h"
 
-#include "platform/gfx/ImageCodec.h"
 #include "skin/MissingFileNotice.h"
 #include "skin/SkinPaths.h"
 
-platform::Bitmap LoadSkinImage(const std::string& path) {
-  platform::Bitmap bitmap = platform::LoadImageFile(path);
-  if (bitmap.IsEmpty()) NoteMissingFile("picture", path);
-  return bitmap;
+PictureCache::Picture LoadSharedSkinImage(const std::string& path) {
+  PictureCache::Picture picture = PictureCache::Instance().Load(path);
+  if (picture->IsEmpty()) NoteMissingFile("picture", path);
+  return picture;
 }
+
+platform::Bitmap LoadSkinImage(const std::string& path) { return *LoadSharedSkinImage(path); }
 
 platform::Bitmap LoadProgramImage(const std::string& relative) {
   return LoadSkinImage(ProgramPath(relative));

@@ -7,9 +7,13 @@
 
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Geometry.h"
+#include "skin/PictureCache.h"
 
-// The picture at path (PNG, JPEG or BMP); an empty bitmap when it is missing
-// or can't be decoded, which is noted once on standard error.
+// The picture at path (PNG, JPEG or BMP), decoded once per process and
+// shared (PictureCache); an empty bitmap when it is missing or can't be
+// decoded, which is noted once on standard error.
+PictureCache::Picture LoadSharedSkinImage(const std::string& path);
+// The same picture as a copy of its own, for holders that keep a Bitmap.
 platform::Bitmap LoadSkinImage(const std::string& path);
 
 // A picture named relative to the program folder, such as
