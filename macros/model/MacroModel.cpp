@@ -5,6 +5,7 @@
 #include "platform/os/FileSystem.h"
 #include "platform/os/Folders.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -69,7 +70,9 @@ void MacroModel::ShowCurrentMacro() {
 
 void MacroModel::ShowLoopCount() {
     const std::string path = CurrentFilePath();
-    const int loop = path.empty() ? 0 : ReadLoopTime(path);
+    // A file from elsewhere may hold any number: kept to 0 .. 255 as a typed
+    // loop count is, so the field never shows more and the next save is valid.
+    const int loop = std::clamp(path.empty() ? 0 : ReadLoopTime(path), 0, kLongestLoopCount);
     loopOn_ = loop != 0;
     loopText_ = std::to_string(loop);
 }
