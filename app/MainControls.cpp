@@ -64,7 +64,7 @@ void MainControls::CreateControl(CWnd& parent, const ControlRow& entry, const Sk
   switch (entry.kind) {
     case Kind::kButton: {
       auto button = std::make_unique<CBitmapBtn>();
-      button->Create(&parent, r, 0);
+      button->Create(&parent, r);
       if (entry.images != Images::kNone) {
         const platform::Bitmap* hover = (entry.images == Images::kHover ? pictures.hover : pictures.main).get();
         button->SetStateImages(r.left, r.top, r.Width(), r.Height(), pictures.main.get(), hover, hover,
