@@ -49,7 +49,10 @@ bool IniFile::WriteStruct(std::string_view section, std::string_view key, const 
     return platform::IniWriteBlock(path_, section, key, data, size, flush_);
 }
 
-void IniFile::BeginBatch() { batch_.emplace(path_); }
+void IniFile::BeginBatch(platform::IniAccess access) {
+    batch_.reset();  // an earlier batch's lock goes before the new one is taken
+    batch_.emplace(path_, access);
+}
 
 bool IniFile::CommitBatch() {
     if (!batch_) return true;

@@ -130,7 +130,7 @@ void ReadSettingsKeys(MouseSettings& record, const IniFile& ini, int profile) {
 
 void ReadSettingsFile(MouseSettings& record, const std::string& path, int profile) {
     IniFile ini(path);
-    ini.BeginBatch();  // one read of the file for all keys
+    ini.BeginBatch(platform::IniAccess::kRead);  // one read of the file for all keys
     ReadSettingsKeys(record, ini, profile);
 }
 
@@ -175,7 +175,7 @@ void ReadProfileGroup(ProfileRecord& profile, int index, const IniFile& ini) {
 
 void ReadProfileGroup(ProfileRecord& profile, int index, const std::string& path) {
     IniFile ini(path);
-    ini.BeginBatch();
+    ini.BeginBatch(platform::IniAccess::kRead);
     ReadProfileGroup(profile, index, ini);
 }
 
@@ -197,7 +197,7 @@ bool WriteProfileGroup(const ProfileRecord& profile, int index, const std::strin
 
 void ReadDpiStages(MouseSettings& record, const std::string& path) {
     IniFile ini(path);
-    ini.BeginBatch();
+    ini.BeginBatch(platform::IniAccess::kRead);
     ReadDpiBlocks(record, ini);
 }
 

@@ -1,5 +1,6 @@
 #include "settings/SettingsStore.h"
 
+#include "platform/ini/FileLock.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsRules.h"
 
@@ -9,6 +10,10 @@ SettingsStore::SettingsStore(std::string settingsPath, DeviceNotifier* notifier)
     : path_(std::move(settingsPath)), notifier_(notifier) {}
 
 void SettingsStore::LoadSettings(int profile) {
+    // The read and the write-back are one change of the file: a key the
+    // device service writes between them would otherwise be overwritten with
+    // the value read before it.
+    const platform::FileLock lock(path_);
     ClearSettings(*scratch_);
     ReadSettingsFile(*scratch_, path_, profile);
     WriteSettingsFile(*scratch_, path_, flush_);

@@ -34,7 +34,7 @@ public:
     // Clears the scratch copy, reads the settings file into it (`profile` as
     // ReadSettingsFile takes it), writes it back at once so every missing key
     // is present with its not-set value, and copies it validated into the
-    // working copy.
+    // working copy. The file's lock is held from the read to the write.
     void LoadSettings(int profile);
     // Writes the working copy to the settings file; false when that failed.
     bool SaveSettings();

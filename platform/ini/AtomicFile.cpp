@@ -1,6 +1,7 @@
 #include "platform/ini/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,14 +44,41 @@ bool WriteAll(int fd, const std::string& text) {
     return true;
 }
 
-// The file a write to `path` should replace: a symbolic link's target, so a
-// linked settings file stays linked.
-std::string ReplacementTarget(const std::string& path) {
-    struct stat st;
-    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-    char resolved[PATH_MAX];
-    if (realpath(path.c_str(), resolved) == nullptr) return path;
-    return resolved;
+constexpr char kTemporarySuffix[] = ".tmp";
+constexpr std::size_t kRandomDigits = 16;
+
+// 16 hex digits from the kernel's random source; false when it gives none.
+bool RandomDigits(std::string& out) {
+    unsigned char bytes[kRandomDigits / 2];
+    std::size_t got = 0;
+    while (got < sizeof bytes) {
+        const ssize_t n = getrandom(bytes + got, sizeof bytes - got, 0);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    static constexpr char kHex[] = "0123456789abcdef";
+    out.clear();
+    for (unsigned char b : bytes) {
+        out += kHex[b >> 4];
+        out += kHex[b & 15];
+    }
+    return true;
+}
+
+// Creates "<folder>.<base>.<random>.tmp" exclusively; the name in `temporary`.
+int CreateTemporary(const std::string& folder, const std::string& base, std::string& temporary) {
+    std::string digits;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        if (!RandomDigits(digits)) return -1;
+        temporary = folder + "." + base + "." + digits + kTemporarySuffix;
+        const int fd = open(temporary.c_str(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
 }
 
 void SyncFolder(const std::string& folder) {
@@ -61,6 +89,28 @@ void SyncFolder(const std::string& folder) {
 }
 
 }  // namespace
+
+std::string ReplacementTargetOf(const std::string& path) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    char resolved[PATH_MAX];
+    if (realpath(path.c_str(), resolved) == nullptr) return path;
+    return resolved;
+}
+
+bool IsReplacementTemporary(const std::string& name) {
+    const std::size_t suffix = sizeof kTemporarySuffix - 1;
+    // "." + at least one character + "." + digits + ".tmp"
+    if (name.size() < 3 + kRandomDigits + suffix || name[0] != '.') return false;
+    if (name.compare(name.size() - suffix, suffix, kTemporarySuffix) != 0) return false;
+    const std::size_t digits = name.size() - suffix - kRandomDigits;
+    if (name[digits - 1] != '.') return false;
+    for (std::size_t i = digits; i < digits + kRandomDigits; ++i) {
+        const char ch = name[i];
+        if (!((ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'f'))) return false;
+    }
+    return true;
+}
 
 FileReadResult ReadWholeFile(const std::string& path, std::string& text) {
     text.clear();
@@ -89,7 +139,7 @@ FileReadResult ReadWholeFile(const std::string& path, std::string& text) {
 
 bool ReplaceFileAtomically(const std::string& path, const std::string& text, FileFlush flush) {
     if (path.empty()) return false;
-    const std::string target = ReplacementTarget(path);
+    const std::string target = ReplacementTargetOf(path);
     const std::size_t slash = target.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
     const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
@@ -102,9 +152,9 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& text, Fil
         mode = st.st_mode & 07777;
     }
 
-    std::string temporary = (slash == std::string::npos ? std::string() : folder) + "." + base +
-                            ".XXXXXX";
-    FileDescriptor fd(mkostemp(temporary.data(), O_CLOEXEC));
+    std::string temporary;
+    FileDescriptor fd(
+        CreateTemporary(slash == std::string::npos ? std::string() : folder, base, temporary));
     if (fd.get() < 0) return false;
     const bool written = fchmod(fd.get(), mode) == 0 && WriteAll(fd.get(), text) &&
                          (flush == FileFlush::kNoFlush || fsync(fd.get()) == 0);

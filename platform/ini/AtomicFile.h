@@ -2,6 +2,12 @@
 // Whole-file reading, and replacing a file so that no reader ever sees half
 // of it: the new text goes to a temporary file in the same folder, which is
 // flushed (optionally) and renamed over the old one.
+//
+// Temporary files are named ".<file name>.<16 random hex digits>.tmp": hidden,
+// never ending in a name the program reads (".ini", ".macro", ".prof"), so one
+// left behind by a crash is never taken for a settings or macro file. They
+// are ignored, not cleaned up: only the writer that made one knows whether it
+// is still in use.
 
 #include <string>
 
@@ -16,10 +22,18 @@ FileReadResult ReadWholeFile(const std::string& path, std::string& text);
 
 enum class FileFlush { kFlush, kNoFlush };
 
+// The file a replacement of `path` replaces: the target of a symbolic link,
+// so a linked settings file stays linked; `path` itself otherwise.
+std::string ReplacementTargetOf(const std::string& path);
+
+// Whether `name` (a file name without folder) is one of our temporary files.
+bool IsReplacementTemporary(const std::string& name);
+
 // Replaces the file at `path` (the target, when `path` is a symbolic link)
-// with `text`. The temporary file is created exclusively with the old file's
-// permission bits, or 0600 for a new file. With kFlush the data and then the
-// folder entry are synced to disk. On any failure the old file is left as it
+// with `text`. The temporary file is created exclusively (O_EXCL, never
+// through a link) under an unguessable name, then given the old file's
+// permission bits, or 0600 for a new file. With kFlush the data is synced
+// before the rename and the folder after it. On any failure the old file is left as it
 // was, the temporary file is removed, and the result is false.
 bool ReplaceFileAtomically(const std::string& path, const std::string& text,
                            FileFlush flush = FileFlush::kFlush);

@@ -2,9 +2,16 @@
 
 #include "platform/ini/IniValue.h"
 
+#include <sys/stat.h>
+
 namespace platform {
 
-IniBatch::IniBatch(std::string path) : path_(std::move(path)) {
+IniBatch::IniBatch(std::string path, IniAccess access) : path_(std::move(path)), access_(access) {
+    // Something other than a file at the path is never replaced: no lock
+    // file is made for it either.
+    struct stat st;
+    if (stat(path_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return;
+    if (access_ == IniAccess::kUpdate) lock_ = FileLock(path_);
     std::string text;
     const FileReadResult result = ReadWholeFile(path_, text);
     readable_ = result != FileReadResult::kFailed;
@@ -33,7 +40,7 @@ bool IniBatch::GetBlock(std::string_view section, std::string_view key, void* ou
 
 bool IniBatch::WriteString(std::string_view section, std::string_view key,
                            std::string_view value) {
-    if (!document_.Set(section, key, value)) return false;
+    if (access_ != IniAccess::kUpdate || !document_.Set(section, key, value)) return false;
     dirty_ = true;
     return true;
 }
@@ -48,10 +55,10 @@ bool IniBatch::WriteBlock(std::string_view section, std::string_view key, const 
 }
 
 bool IniBatch::Commit(FileFlush flush) {
-    if (!dirty_) return true;
-    if (!readable_ || !ReplaceFileAtomically(path_, document_.Text(), flush)) return false;
-    dirty_ = false;
-    return true;
+    const bool ok =
+        !dirty_ || (readable_ && ReplaceFileAtomically(path_, document_.Text(), flush));
+    if (ok) dirty_ = false;
+    return ok;
 }
 
 }  // namespace platform

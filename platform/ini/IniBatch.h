@@ -2,8 +2,14 @@
 // One INI file opened once: typed reads and any number of key writes on its
 // text in memory, then one replacement of the file. The text written is the
 // same as writing each key to the file in turn would give.
+//
+// An update batch holds the file's lock (FileLock) from before the read
+// until Release or its end (across commits), so a cooperating writer's keys written
+// meanwhile are neither read stale nor overwritten. A read batch takes no
+// lock (a replacement is atomic) and refuses writes.
 
 #include "platform/ini/AtomicFile.h"
+#include "platform/ini/FileLock.h"
 #include "platform/ini/IniDocument.h"
 
 #include <cstddef>
@@ -13,16 +19,22 @@
 
 namespace platform {
 
+enum class IniAccess { kRead, kUpdate };
+
 class IniBatch {
 public:
     IniBatch() = default;
-    // Reads the file. A missing file is an empty document; a file that exists
-    // but cannot be read leaves the batch unusable: reads give their defaults
-    // and Commit fails, so such a file is never overwritten.
-    explicit IniBatch(std::string path);
+    // Reads the file (an update batch first takes its lock). A missing file
+    // is an empty document; a file that exists but cannot be read leaves the
+    // batch unusable: reads give their defaults and Commit fails, so such a
+    // file is never overwritten.
+    explicit IniBatch(std::string path, IniAccess access = IniAccess::kUpdate);
 
     const std::string& path() const { return path_; }
     bool readable() const { return readable_; }
+    IniAccess access() const { return access_; }
+    // The lock of an update batch: kHeld, or why it goes on without it.
+    FileLock::State lockState() const { return lock_.state(); }
 
     // The value without surrounding blanks, at most kIniMaxValueChars
     // characters; `fallback` when the key is missing.
@@ -37,7 +49,7 @@ public:
                   std::size_t size) const;
 
     // In-memory writes; false when the names or the value cannot be written
-    // (IniDocument::IsWritable).
+    // (IniDocument::IsWritable), and always in a read batch.
     bool WriteString(std::string_view section, std::string_view key, std::string_view value);
     bool WriteInt(std::string_view section, std::string_view key, std::int32_t value);
     bool WriteBlock(std::string_view section, std::string_view key, const void* data,
@@ -46,11 +58,15 @@ public:
     // Replaces the file when anything was written since opening or the last
     // commit; true when there was nothing to write.
     bool Commit(FileFlush flush = FileFlush::kFlush);
+    // Releases the lock without writing; later writes stay in memory only.
+    void Release() { lock_.Release(); }
 
     const IniDocument& document() const { return document_; }
 
 private:
     std::string path_;
+    IniAccess access_ = IniAccess::kRead;
+    FileLock lock_;
     IniDocument document_;
     bool readable_ = false;
     bool dirty_ = false;

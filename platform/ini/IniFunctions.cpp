@@ -6,17 +6,17 @@ namespace platform {
 
 std::string IniReadString(const std::string& path, std::string_view section, std::string_view key,
                           std::string_view fallback) {
-    return IniBatch(path).GetString(section, key, fallback);
+    return IniBatch(path, IniAccess::kRead).GetString(section, key, fallback);
 }
 
 std::int32_t IniReadInt(const std::string& path, std::string_view section, std::string_view key,
                         std::int32_t fallback) {
-    return IniBatch(path).GetInt(section, key, fallback);
+    return IniBatch(path, IniAccess::kRead).GetInt(section, key, fallback);
 }
 
 bool IniReadBlock(const std::string& path, std::string_view section, std::string_view key,
                   void* out, std::size_t size) {
-    return IniBatch(path).GetBlock(section, key, out, size);
+    return IniBatch(path, IniAccess::kRead).GetBlock(section, key, out, size);
 }
 
 bool IniWriteString(const std::string& path, std::string_view section, std::string_view key,

@@ -1,6 +1,8 @@
 // Library operations of the macro model: new, rename, delete, import and
 // export at the file level, with the library list and the notices after.
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "tests/macros/support/ModelFixture.h"
@@ -103,13 +105,11 @@ TEST_F(LibraryOpsTest, ImportRefusesTitlesThatCannotBeNames) {
     }
     EXPECT_EQ(model.library().names(), std::vector<std::string>{"Keys"});
     EXPECT_TRUE(notifier.posted.empty());
-    // Nothing but the one macro in the macro folder, and nothing beside it.
-    int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(macroFolder)) {
-        EXPECT_EQ(entry.path().filename(), "Keys.macro");
-        ++files;
-    }
-    EXPECT_EQ(files, 1);
+    // Nothing but the one macro (and its lock file) in the macro folder.
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(macroFolder))
+        files.insert(entry.path().filename().string());
+    EXPECT_EQ(files, (std::set<std::string>{"Keys.macro", "Keys.macro.lock"}));
     EXPECT_FALSE(Exists(dir / "..macro"));
 }
 

@@ -80,7 +80,8 @@ TEST(IniFileTest, ReplacementLeavesNoTemporaryAndKeepsThePermissions) {
     for (platform::FileFlush flush : {platform::FileFlush::kFlush, platform::FileFlush::kNoFlush}) {
         ASSERT_TRUE(platform::IniWriteInt(path, "S", "k", 2, flush));
     }
-    EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"a.ini"});
+    // The lock file stays beside the file.
+    EXPECT_EQ(FolderEntries(folder.path()), (std::vector<std::string>{"a.ini", "a.ini.lock"}));
     struct stat st;
     ASSERT_EQ(stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
@@ -133,10 +134,12 @@ TEST(IniFileTest, FailedReplacementKeepsTheOldFile) {
         const char* name;
         mode_t folderMode;
         mode_t fileMode;
+        std::vector<std::string> entries;
     };
     const Case cases[] = {
-        {"folder not writable", 0555, 0644},
-        {"file not readable", 0777, 0000},  // never overwrite what could not be read
+        {"folder not writable", 0555, 0644, {"Mouse.ini"}},
+        // never overwrite what could not be read
+        {"file not readable", 0777, 0000, {"Mouse.ini", "Mouse.ini.lock"}},
     };
     for (const Case& c : cases) {
         TempFolder root;
@@ -150,7 +153,7 @@ TEST(IniFileTest, FailedReplacementKeepsTheOldFile) {
         chmod(folder.c_str(), 0755);
         EXPECT_TRUE(refused) << c.name;
         EXPECT_EQ(ReadFile(path), "[S]\nk=1\n") << c.name;
-        EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"Mouse.ini"}) << c.name;
+        EXPECT_EQ(FolderEntries(folder), c.entries) << c.name;
     }
 }
 

@@ -237,7 +237,7 @@ void MacroChanged(const Context& c, const EndpointMessage& msg, ReportLine& line
         return;
     }
     IniFile macro(*path);
-    macro.BeginBatch();
+    macro.BeginBatch(platform::IniAccess::kRead);
     line.Int("Count", macro.GetInt(kSetting, "Count", -1)).Int("LoopTime", macro.GetInt(kSetting, "LoopTime", -1));
     std::array<std::uint8_t, kMacroBlockSize> block{};
     if (!macro.GetStruct(kSetting, "MacroSetting_0", block.data(), block.size())) {
@@ -289,7 +289,7 @@ std::string MessageReport::Describe(const EndpointMessage& msg) const {
             break;
         }
         IniFile ini(settingsFile);
-        ini.BeginBatch();  // one consistent read of the file for the whole line
+        ini.BeginBatch(platform::IniAccess::kRead);  // one consistent read of the file for the whole line
         detail.describe(Context{data_, ini}, msg, line);
         break;
     }
