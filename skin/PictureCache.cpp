@@ -216,3 +216,10 @@ std::size_t PictureCache::DecodeCount() {
   std::lock_guard<std::mutex> lock(mutex_);
   return decodes_;
 }
+
+std::vector<std::string> PictureCache::Paths() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  std::vector<std::string> paths;
+  for (const Entry& e : entries_) paths.push_back(e.path);
+  return paths;
+}

@@ -46,6 +46,8 @@ class PictureCache {
   // Drops every entry; holders keep the pictures they have.
   void Clear();
   std::size_t Size();
+  // Paths of the cached pictures, in the order they were decoded.
+  std::vector<std::string> Paths();
   // How many files were decoded since the process started (a decoding
   // counter for measurements and tests of sharing).
   std::size_t DecodeCount();

@@ -423,6 +423,10 @@ void FontCache::Clear() {
   std::lock_guard lock(mutex_);
   impl_->glyphs.clear();
   impl_->ClearChains();
+  for (FaceEntry& f : impl_->faces)
+    if (f.face) FT_Done_Face(f.face);
+  impl_->faces.clear();
+  impl_->faceIds.clear();
 }
 
 }  // namespace platform

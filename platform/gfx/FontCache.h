@@ -56,6 +56,8 @@ class FontCache {
   std::string PrimaryFile(const Font& font);
 
   size_t CachedGlyphs();
+  // Drops every glyph, resolved font and open face; the next text opens its
+  // faces again (fontconfig's configuration is kept).
   void Clear();
 
   FontCache(const FontCache&) = delete;
