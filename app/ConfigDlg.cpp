@@ -285,6 +285,8 @@ LRESULT CConfigDlg::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void CConfigDlg::OnColourPicked(WPARAM colour) {
+  // The picker gives 0x00BBGGRR; anything larger was posted by someone else.
+  if (colour > 0xFFFFFF) return;
   store_.working().LedColor = std::int32_t(std::uint32_t(colour));
   store_.SaveSettings();
   link_.LightingChanged();
