@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -34,6 +35,38 @@ bool OnPath(const std::string& program) {
 std::string TestName() {
   const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
   return info ? std::string(info->test_suite_name()) + "." + info->name() : "e2e";
+}
+
+// Bytes up to the last one that is not 0.
+size_t UsedLength(const std::vector<std::uint8_t>& bytes) {
+  size_t n = bytes.size();
+  while (n > 0 && bytes[n - 1] == 0) --n;
+  return n;
+}
+
+// "entry 2 is 06 05 00 instead of 06 19 00; ..." for the first few
+// differing groups of bytes.
+std::string DescribeDifference(const std::vector<std::uint8_t>& found, const std::vector<std::uint8_t>& expected,
+                               size_t group) {
+  if (found.size() != expected.size()) {
+    return std::to_string(found.size()) + " bytes instead of " + std::to_string(expected.size());
+  }
+  std::string out;
+  int shown = 0;
+  for (size_t at = 0; at < found.size(); at += group) {
+    const size_t end = std::min(at + group, found.size());
+    const std::vector<std::uint8_t> f(found.begin() + std::ptrdiff_t(at), found.begin() + std::ptrdiff_t(end));
+    const std::vector<std::uint8_t> e(expected.begin() + std::ptrdiff_t(at), expected.begin() + std::ptrdiff_t(end));
+    if (f == e) continue;
+    if (++shown > 8) {
+      out += "; ...";
+      break;
+    }
+    out += (out.empty() ? "" : "; ") + std::string(group == 1 ? "byte " : "entry ") + std::to_string(at / group) +
+           " is " + HexBytes(f) + " instead of " + HexBytes(e);
+  }
+  return "used part " + HexBytes({found.begin(), found.begin() + std::ptrdiff_t(UsedLength(found))}, group) +
+         "\n    " + out;
 }
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -68,7 +101,9 @@ void Journey::SetUp() {
   configDir_ = root_ + "/config";
   runtimeDir_ = root_ + "/runtime";
   dataDir_ = configDir_ + "/Brontel/GamingMouse/";
+  scratchDir_ = root_ + "/scratch/";
   fs::create_directories(dataDir_);
+  fs::create_directories(scratchDir_);
   fs::create_directories(runtimeDir_);
   ASSERT_EQ(chmod(runtimeDir_.c_str(), 0700), 0);
 
@@ -209,13 +244,19 @@ void Journey::TearDown() {
   return ::testing::AssertionSuccess();
 }
 
-std::vector<platform::Rect> Journey::PopupRects() {
-  std::vector<platform::Rect> rects;
-  if (program_.Pid() <= 0) return rects;
+std::vector<Journey::Popup> Journey::Popups() {
+  std::vector<Popup> popups;
+  if (program_.Pid() <= 0) return popups;
   for (const std::string& id : x_.VisibleWindowsOf(program_.Pid())) {
     if (id == windowId_) continue;
-    if (std::optional<platform::Rect> r = x_.WindowRect(id)) rects.push_back(*r);
+    if (std::optional<platform::Rect> r = x_.WindowRect(id)) popups.push_back({id, *r});
   }
+  return popups;
+}
+
+std::vector<platform::Rect> Journey::PopupRects() {
+  std::vector<platform::Rect> rects;
+  for (const Popup& p : Popups()) rects.push_back(p.rect);
   return rects;
 }
 
@@ -232,12 +273,52 @@ std::vector<platform::Rect> Journey::PopupRects() {
   return r;
 }
 
-::testing::AssertionResult Journey::ClickScreen(platform::Point p) {
-  if (!x_.Xdotool({"mousemove", "--sync", std::to_string(p.x), std::to_string(p.y), "click", "1"})) {
-    return Failure("a click at screen point (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")",
-                   x_.Error());
+::testing::AssertionResult Journey::WaitForDialog(Popup* dialog, const std::vector<platform::Rect>& closing) {
+  std::vector<Popup> now;
+  if (auto r = WaitUntil(
+          "one shown window of the program besides the main window (a dialog)",
+          [&] {
+            now = Popups();
+            return now.size() == 1 && std::find(closing.begin(), closing.end(), now.front().rect) == closing.end();
+          },
+          [&] { return std::to_string(now.size()) + (now.size() == 1 ? ", a menu that should have closed" : ""); });
+      !r) {
+    return r;
   }
+  *dialog = now.front();
+  // A click that comes as soon as the window shows can be lost: wait until
+  // the dialog has drawn itself and keeps still.
+  platform::Bitmap last;
+  if (auto r = WaitUntil(
+          "the dialog's pixels the same in two pictures in a row",
+          [&] {
+            platform::Bitmap shot = x_.Capture(dialog->rect);
+            const bool settled = !shot.IsEmpty() && shot == last;
+            last = std::move(shot);
+            return settled;
+          },
+          [&] { return last.IsEmpty() ? x_.Error() : std::string("they kept changing"); });
+      !r) {
+    return r;
+  }
+  // Keys typed next must reach the dialog, not the window that had the focus.
+  return Xdo({"windowfocus", "--sync", dialog->id}, "the keyboard focus on the dialog");
+}
+
+::testing::AssertionResult Journey::Xdo(const std::vector<std::string>& args, const std::string& what) {
+  if (!x_.Xdotool(args)) return Failure(what, x_.Error());
   return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult Journey::ClickScreen(platform::Point p) {
+  return Xdo({"mousemove", "--sync", std::to_string(p.x), std::to_string(p.y), "click", "1"},
+             "a click at screen point (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")");
+}
+
+::testing::AssertionResult Journey::DoubleClickScreen(platform::Point p) {
+  return Xdo({"mousemove", "--sync", std::to_string(p.x), std::to_string(p.y), "click", "--repeat", "2", "--delay",
+              "60", "1"},
+             "a double click at screen point (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")");
 }
 
 ::testing::AssertionResult Journey::Click(const platform::Rect& control) {
@@ -253,6 +334,12 @@ std::vector<platform::Rect> Journey::PopupRects() {
                    x_.Error());
   }
   return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult Journey::DoubleClickAt(platform::Point p) {
+  platform::Rect w;
+  if (auto r = GetWindowRect(&w); !r) return r;
+  return DoubleClickScreen({w.left + p.x, w.top + p.y});
 }
 
 ::testing::AssertionResult Journey::MoveTo(platform::Point p) {
@@ -339,6 +426,31 @@ platform::Bitmap Journey::WindowPixels(std::string* why) {
                ranks.front().share - ranks[1].share >= kPageLead;
       },
       [&] { return seen; });
+}
+
+::testing::AssertionResult Journey::Check(bool ok, const std::string& expected, const std::string& found) {
+  return ok ? ::testing::AssertionSuccess() : Failure(expected, found);
+}
+
+std::optional<std::vector<std::uint8_t>> Journey::ReadBlock(const std::string& path, const std::string& section,
+                                                            const std::string& key) {
+  const std::optional<std::string> text = ReadText(path);
+  const std::optional<std::string> value = text ? IniValue(*text, section, key) : std::nullopt;
+  return value ? HexBlock(*value) : std::nullopt;
+}
+
+::testing::AssertionResult Journey::WaitForBlock(const std::string& path, const std::string& section,
+                                                 const std::string& key, const std::vector<std::uint8_t>& expected,
+                                                 size_t group) {
+  std::optional<std::vector<std::uint8_t>> now;
+  return WaitUntil(
+      path + " [" + section + "] " + key + " = " + std::to_string(expected.size()) + " bytes, used part " +
+          HexBytes({expected.begin(), expected.begin() + std::ptrdiff_t(UsedLength(expected))}, group),
+      [&] {
+        now = ReadBlock(path, section, key);
+        return now == expected;
+      },
+      [&] { return now ? DescribeDifference(*now, expected, group) : key + " missing or not a valid block"; });
 }
 
 ::testing::AssertionResult Journey::WaitForSetting(const std::string& section, const std::string& key,

@@ -4,17 +4,20 @@
 // program folder, and helpers that act as a user would (click, drag, park
 // the mouse) and wait, each for a bounded time, for what should follow (a
 // window, a page, a line of the device-service stand-in, a value in
-// Mouse.ini). A step that fails says what it expected and what it found and
-// saves a screenshot in the test's working folder, printing its path.
+// Mouse.ini). A step or check that fails says what it expected and what it
+// found and saves a screenshot in the test's working folder, printing its
+// path: every wait, action and check goes through Failure() for that.
 // Every child process is ended in TearDown, also after a failure.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/gfx/Bitmap.h"
 #include "tests/e2e/support/ChildProcess.h"
@@ -39,6 +42,10 @@ class Journey : public ::testing::Test {
   static std::string ProgramDir();
   const std::string& DataDir() const { return dataDir_; }
   std::string SettingsPath() const { return dataDir_ + "Mouse.ini"; }
+  std::string MacroPath(const std::string& name) const { return dataDir_ + "Macro/" + name + ".macro"; }
+  // An empty folder of the journey's own, outside the data folder, for
+  // files the user keeps elsewhere (exported macros); ends with "/".
+  const std::string& ScratchDir() const { return scratchDir_; }
 
   // The stand-in, running with its command input and output kept.
   ::testing::AssertionResult StartService();
@@ -63,17 +70,31 @@ class Journey : public ::testing::Test {
   // The window on the screen, as xdotool reports it.
   ::testing::AssertionResult GetWindowRect(platform::Rect* rect);
 
-  // The screen rectangles of the program's shown windows other than the
-  // main window (popup menus, sub-menus, dialogs), in the order X lists them.
+  // The program's shown windows other than the main window (popup menus,
+  // sub-menus, dialogs), in the order X lists them.
+  struct Popup {
+    std::string id;
+    platform::Rect rect;  // on the screen
+  };
+  std::vector<Popup> Popups();
   std::vector<platform::Rect> PopupRects();
   // Waits until the program shows `count` such windows; their rectangles in *rects.
   ::testing::AssertionResult WaitForPopups(size_t count, std::vector<platform::Rect>* rects = nullptr);
-  // Left click at a screen point.
+  // Waits until exactly one such window shows (a dialog) and it is none of
+  // `closing` (menus that close as the dialog opens), gives it the keyboard
+  // focus and returns it in *dialog.
+  ::testing::AssertionResult WaitForDialog(Popup* dialog, const std::vector<platform::Rect>& closing = {});
+  // Left click, and two clicks in quick succession (a double click), at a
+  // screen point.
   ::testing::AssertionResult ClickScreen(platform::Point screenPoint);
+  ::testing::AssertionResult DoubleClickScreen(platform::Point screenPoint);
+  // xdotool with `args` (keys, typing ...); `what` names the action for a failure.
+  ::testing::AssertionResult Xdo(const std::vector<std::string>& args, const std::string& what);
 
   // Left click at the centre of a rectangle or at a point, in window pixels.
   ::testing::AssertionResult Click(const platform::Rect& control);
   ::testing::AssertionResult ClickAt(platform::Point windowPoint);
+  ::testing::AssertionResult DoubleClickAt(platform::Point windowPoint);
   // Moves the pointer to a point in window pixels.
   ::testing::AssertionResult MoveTo(platform::Point windowPoint);
   // Presses the left button at `from` (window pixels), moves by `by` in
@@ -95,6 +116,25 @@ class Journey : public ::testing::Test {
   ::testing::AssertionResult WaitForSetting(const std::string& section, const std::string& key,
                                             const std::string& value);
 
+  // Waits until the block value `key` of `[section]` in the INI file at
+  // `path` holds exactly `expected`; a failure lists the differing bytes in
+  // groups of `group` (3 for macro entries).
+  ::testing::AssertionResult WaitForBlock(const std::string& path, const std::string& section,
+                                          const std::string& key, const std::vector<std::uint8_t>& expected,
+                                          size_t group = 1);
+  // The block value now; nothing when the file, the key or a valid block is missing.
+  static std::optional<std::vector<std::uint8_t>> ReadBlock(const std::string& path, const std::string& section,
+                                                            const std::string& key);
+
+  // A check of what the journey sees: passes when `ok`, otherwise fails
+  // like a failed step. CheckEqual prints both values.
+  ::testing::AssertionResult Check(bool ok, const std::string& expected, const std::string& found);
+  template <class T>
+  ::testing::AssertionResult CheckEqual(const std::string& what, const T& found, const T& expected) {
+    if (found == expected) return ::testing::AssertionSuccess();
+    return Failure(what + " = " + ::testing::PrintToString(expected), ::testing::PrintToString(found));
+  }
+
   // Polls `check` until it is true or kStepTimeout passes; `found` tells
   // what was there instead.
   ::testing::AssertionResult WaitUntil(const std::string& expected, const std::function<bool()>& check,
@@ -113,6 +153,7 @@ class Journey : public ::testing::Test {
   std::string configDir_;
   std::string runtimeDir_;
   std::string dataDir_;
+  std::string scratchDir_;
   XServer x_;
   ChildProcess service_;
   ChildProcess program_;
@@ -122,3 +163,11 @@ class Journey : public ::testing::Test {
 };
 
 }  // namespace e2e
+
+// Printers for failure messages.
+namespace platform {
+inline void PrintTo(const Point& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
+inline void PrintTo(const Rect& r, std::ostream* os) {
+  *os << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
+}
+}  // namespace platform

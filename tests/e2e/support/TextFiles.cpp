@@ -46,6 +46,39 @@ std::optional<std::string> IniValue(const std::string& text, const std::string& 
   return std::nullopt;
 }
 
+std::optional<std::vector<std::uint8_t>> HexBlock(const std::string& value) {
+  const auto digit = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  if (value.size() < 2 || value.size() % 2 != 0) return std::nullopt;
+  std::vector<std::uint8_t> bytes;
+  for (size_t i = 0; i < value.size(); i += 2) {
+    const int high = digit(value[i]);
+    const int low = digit(value[i + 1]);
+    if (high < 0 || low < 0) return std::nullopt;
+    bytes.push_back(std::uint8_t(high * 16 + low));
+  }
+  const std::uint8_t sum = bytes.back();
+  bytes.pop_back();
+  std::uint8_t total = 0;
+  for (std::uint8_t b : bytes) total = std::uint8_t(total + b);
+  if (total != sum) return std::nullopt;
+  return bytes;
+}
+
+std::string HexBytes(const std::vector<std::uint8_t>& bytes, size_t group) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string out;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (i > 0 && i % group == 0) out += ' ';
+    out += kDigits[bytes[i] >> 4];
+    out += kDigits[bytes[i] & 15];
+  }
+  return out;
+}
+
 FileState FileState::Of(const std::string& path) {
   FileState state;
   struct stat st {};

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace e2e {
 
@@ -15,6 +16,14 @@ std::optional<std::string> ReadText(const std::string& path);
 // case, blanks around the value trimmed); nothing when missing.
 std::optional<std::string> IniValue(const std::string& text, const std::string& section,
                                     const std::string& key);
+
+// The bytes of a block value (two upper-case hex digits a byte, then a
+// one-byte checksum: the sum of the bytes modulo 256); nothing when the
+// value has an odd length, a character that is no hex digit, or a wrong sum.
+std::optional<std::vector<std::uint8_t>> HexBlock(const std::string& value);
+
+// Bytes as "84 04 00 06 ..." for messages, `group` bytes to a word.
+std::string HexBytes(const std::vector<std::uint8_t>& bytes, size_t group = 1);
 
 struct FileState {
   bool exists = false;

@@ -53,10 +53,30 @@ inline constexpr Point MenuItemCentre(const Rect& menu, int i) {
   return {(menu.left + menu.right) / 2, menu.top + kMenuItemHeight * i + kMenuItemHeight / 2};
 }
 
-// Macro page: a new macro, start and stop recording.
+// Macro page: the library's buttons, start and stop recording, the list of
+// the current macro's entries (items 20 pixels high from its top) and the
+// button of the mouse-click menu.
 inline constexpr Rect kNewMacro{215, 139, 265, 163};
+inline constexpr Rect kRenameMacro{319, 139, 388, 163};
+inline constexpr Rect kImportMacro{438, 139, 488, 163};
+inline constexpr Rect kExportMacro{491, 139, 568, 163};
 inline constexpr Rect kStartRecording{128, 505, 227, 529};
 inline constexpr Rect kStopRecording{244, 505, 344, 529};
+inline constexpr Rect kMacroList{82, 183, 379, 451};
+inline constexpr int kMacroListItemHeight = 20;
+inline constexpr Point MacroListItemCentre(int i) {
+  return {(kMacroList.left + kMacroList.right) / 2, kMacroList.top + kMacroListItemHeight * i + kMacroListItemHeight / 2};
+}
+inline constexpr Rect kMouseClickMenu{426, 382, 545, 402};
+
+// The skinned dialogs (key, XShoot, delay, rename), in the dialog's own
+// pixels: the OK button all of them share, the rename field, and the XShoot
+// dialog's trigger-source button and its two number fields.
+inline constexpr Rect kDialogOk{165, 252, 269, 274};
+inline constexpr Rect kRenameField{49, 128, 151, 143};
+inline constexpr Rect kXShootSource{131, 82, 147, 99};
+inline constexpr Rect kXShootFirstNumber{38, 133, 146, 148};
+inline constexpr Rect kXShootSecondNumber{38, 183, 146, 198};
 
 // Performance page: DPI stage buttons 1 to 4, polling rate buttons for
 // report intervals 8, 4, 2 and 1 ms.
@@ -73,9 +93,21 @@ inline constexpr std::array<Rect, 4> kPollingRates{{
     {647, 487, 753, 531},
 }};
 
-// Lighting page: lights on and off.
+// Performance page: the track of the DPI level slider (levels 1 to 12);
+// its thumb is the picture "arrow1.png" at the track's top.
+inline constexpr Rect kDpiSlider{339, 293, 745, 307};
+inline constexpr int kDpiLevels = 12;
+
+// Lighting page: lights on and off, the mode button, and the colour
+// picker with, in its own pixels, the hue bar (its colours are read at
+// x = 205), and the colour field.
 inline constexpr Rect kLightsOn{67, 171, 166, 200};
 inline constexpr Rect kLightsOff{172, 171, 271, 200};
+inline constexpr Rect kLedModeButton{329, 211, 452, 231};
+inline constexpr Rect kColourPicker{64, 254, 284, 507};
+inline constexpr int kHueColumn = 205;
+inline constexpr int kHueTop = 2, kHueBottom = 191;  // rows of the hue bar
+inline constexpr Rect kColourField{0, 1, 190, 191};
 
 // A point of the home page's background, away from every control: a press
 // there drags the window.
