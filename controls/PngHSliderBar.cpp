@@ -57,6 +57,8 @@ void CPngHSliderBar::SetPos(int value) {
 LRESULT CPngHSliderBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   // The thumb's reports go on to the owner under the track's identifier.
   if (message == controls::kSliderValueDragging || message == controls::kSliderValueSet) {
+    // The fill left of the thumb follows it: the thumb moved.
+    if (!fillPicture_.IsEmpty()) Invalidate();
     ::PostMessage(owner_, message, wParam, LPARAM(id_));
     return 0;
   }

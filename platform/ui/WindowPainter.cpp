@@ -14,14 +14,15 @@ WindowPainter& WindowPainter::Get() {
 
 void WindowPainter::Invalidate(HWND h, const Rect* r) {
   WindowTree& tree = WindowTree::Get();
-  WindowNode* n = tree.Find(h);
-  if (!n) return;
+  // A window that is not shown (itself or an ancestor hidden) shows no
+  // pixel; showing it invalidates it whole.
+  if (!tree.IsVisibleChain(h)) return;
   WindowNode* top = tree.Find(tree.TopLevelOf(h));
   if (!top) return;
   Rect inTop = tree.RectInTopLevel(h);
   Rect area = r ? r->Offset(inTop.left, inTop.top).Intersect(inTop) : inTop;
   area = area.Intersect({0, 0, top->rect.Width(), top->rect.Height()});
-  top->top->dirty = top->top->dirty.Union(area);
+  top->top->dirty.Add(area);
 }
 
 bool WindowPainter::AnyDirty() {
@@ -54,20 +55,25 @@ void WindowPainter::PaintNow(HWND h) {
   if (n && n->Visible() && !n->top->dirty.IsEmpty()) PaintTopLevel(t);
 }
 
+// Each dirty rectangle is composed on its own, clipped to it, so only the
+// windows that intersect it are drawn. A pass paints its rectangle from
+// the bottom up, so rectangles that overlap give the same pixels twice.
 void WindowPainter::PaintTopLevel(HWND top) {
   WindowTree& tree = WindowTree::Get();
   WindowNode* n = tree.Find(top);
-  Rect dirty = n->top->dirty;
-  n->top->dirty = {};  // painting handlers may mark it again
-  Bitmap& pixels = n->top->canvas;
-  {
-    Canvas canvas(pixels);
-    canvas.ClipRect(dirty);
-    PaintWindow(canvas, top);
+  const std::vector<Rect> dirty = n->top->dirty.Rects();
+  n->top->dirty.Clear();  // painting handlers may mark it again
+  for (const Rect& area : dirty) {
+    {
+      Canvas canvas(n->top->canvas);
+      canvas.ClipRect(area);
+      PaintWindow(canvas, top);
+    }
+    // A handler may have destroyed the window.
+    if ((n = tree.Find(top)) == nullptr) return;
   }
-  if ((n = tree.Find(top)) != nullptr) {
-    if (Backend* b = GetBackend()) b->Present(top, n->top->canvas, dirty);
-  }
+  if (Backend* b = GetBackend())
+    for (const Rect& area : dirty) b->Present(top, n->top->canvas, area);
 }
 
 void WindowPainter::PaintWindow(Canvas& canvas, HWND h) {

@@ -18,6 +18,7 @@
 #include "platform/gfx/Geometry.h"
 #include "platform/gfx/Region.h"
 #include "platform/os/Endpoint.h"
+#include "platform/ui/DirtyArea.h"
 #include "platform/ui/Messages.h"
 
 class CWnd;
@@ -27,7 +28,7 @@ namespace platform {
 // What only a top-level window has.
 struct TopLevelData {
   Bitmap canvas;                        // the window's pixels
-  Rect dirty;                           // window coordinates; empty: clean
+  DirtyArea dirty;                      // window coordinates; empty: clean
   std::optional<Region> shape;          // window coordinates
   std::optional<os::Endpoint> endpoint; // while the window has a title
   HWND lastFocus = nullptr;             // focus to give back on activation

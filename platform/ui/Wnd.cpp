@@ -229,7 +229,7 @@ void CWnd::MoveWindow(int x, int y, int width, int height, bool repaint) {
   if (n->IsTopLevel()) {
     if (resized) {
       n->top->canvas = platform::CanvasFor(now);
-      n->top->dirty = {};
+      n->top->dirty.Clear();
       Invalidate();
     }
     if (platform::Backend* b = platform::GetBackend()) b->MoveNative(self, now);

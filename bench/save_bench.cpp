@@ -1,0 +1,117 @@
+// Saving the whole settings record (`SaveSettings`): one replacement of the
+// file against the same keys written one by one, each with its own read,
+// change and replacement of the whole file, with and without the flush to
+// disk, and in a folder in memory (benchprogram::SaveMode); and the part of a save that is ours (reading the file, the key
+// writes in memory and the new text) without replacing it.
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "bench/ProgramBench.h"
+#include "platform/ini/AtomicFile.h"
+#include "settings/IniFile.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsRules.h"
+#include "settings/SettingsStore.h"
+
+namespace {
+
+using benchprogram::SaveMode;
+
+// A scratch folder where `mode` saves, removed at the end.
+class BenchFolder {
+ public:
+  explicit BenchFolder(SaveMode mode = SaveMode::kDiskNoFlush) {
+    std::string pattern = (benchprogram::BaseFolder(mode) / "save-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  }
+  ~BenchFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  BenchFolder(const BenchFolder&) = delete;
+  BenchFolder& operator=(const BenchFolder&) = delete;
+  std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+platform::FileFlush FlushArg(benchmark::State& state) {
+  state.SetLabel(benchprogram::SaveModeLabel(benchprogram::SaveModeArg(state)));
+  return benchprogram::FlushOf(benchprogram::SaveModeArg(state));
+}
+
+void FillFactory(settings::MouseSettings& record) {
+  settings::ClearSettings(record);
+  record.Profile = 0;
+  record.TrayEnabled = 1;
+  record.MouseButtons = 8;
+  record.LeftCount = record.RightCount = 0;
+  for (int p = 0; p < settings::MouseSettings::kProfiles; ++p) settings::SetProfileDefaults(record, p);
+}
+
+void BM_SaveSettingsOneReplacement(benchmark::State& state) {
+  BenchFolder folder(benchprogram::SaveModeArg(state));
+  settings::SettingsStore store(folder.File("Mouse.ini"));
+  store.SetFlush(FlushArg(state));
+  FillFactory(store.working());
+  store.SaveSettings();
+  for (auto _ : state) {
+    store.working().LedColor ^= 1;
+    if (!store.SaveSettings()) state.SkipWithError("save failed");
+  }
+}
+BENCHMARK(BM_SaveSettingsOneReplacement)->Apply(benchprogram::SaveModes)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveSettingsKeyByKey(benchmark::State& state) {
+  BenchFolder folder(benchprogram::SaveModeArg(state));
+  auto record = std::make_unique<settings::MouseSettings>();
+  FillFactory(*record);
+  settings::IniFile ini(folder.File("Mouse.ini"));
+  ini.SetFlush(FlushArg(state));
+  settings::WriteSettingsKeys(*record, ini);
+  for (auto _ : state) {
+    record->LedColor ^= 1;
+    if (!settings::WriteSettingsKeys(*record, ini)) state.SkipWithError("save failed");
+  }
+}
+BENCHMARK(BM_SaveSettingsKeyByKey)->Apply(benchprogram::SaveModes)->Unit(benchmark::kMillisecond);
+
+void BM_SaveSettingsTextOnly(benchmark::State& state) {
+  BenchFolder folder;
+  auto record = std::make_unique<settings::MouseSettings>();
+  FillFactory(*record);
+  settings::WriteSettingsFile(*record, folder.File("Mouse.ini"), platform::FileFlush::kNoFlush);
+  settings::IniFile ini(folder.File("Mouse.ini"));
+  for (auto _ : state) {
+    ini.BeginBatch();
+    settings::WriteSettingsKeys(*record, ini);
+    benchmark::DoNotOptimize(ini.batch()->document().Text());
+    ini.DiscardBatch();
+  }
+}
+BENCHMARK(BM_SaveSettingsTextOnly)->Unit(benchmark::kMicrosecond);
+
+// Replacing a file of the settings file's size with no key work at all:
+// what the file system alone costs a save.
+void BM_ReplaceFileOnly(benchmark::State& state) {
+  BenchFolder folder(benchprogram::SaveModeArg(state));
+  auto record = std::make_unique<settings::MouseSettings>();
+  FillFactory(*record);
+  const std::string path = folder.File("Mouse.ini");
+  settings::WriteSettingsFile(*record, path, platform::FileFlush::kNoFlush);
+  std::string text;
+  platform::ReadWholeFile(path, text);
+  for (auto _ : state) {
+    if (!platform::ReplaceFileAtomically(path, text, FlushArg(state))) state.SkipWithError("replace failed");
+  }
+  state.counters["bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_ReplaceFileOnly)->Apply(benchprogram::SaveModes)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
