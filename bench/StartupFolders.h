@@ -1,18 +1,20 @@
 #pragma once
-// What the start-up and memory benchmarks share: a program folder with the
-// built skins and language file and empty configuration and runtime
-// folders (made once per benchmark process), the process's resident
+// What the start-up and memory benchmarks share: a program folder with a
+// copy of the built skins and language file and empty configuration and
+// runtime folders (made once per benchmark process), the process's resident
 // memory, and one run of the whole program on the headless backend.
 
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "app/ConfigApp.h"
 #include "app/ConfigDlg.h"
@@ -38,6 +40,9 @@ class ProgramFolders {
     fs::copy_file(built + "Strings.xml", program_ + "Strings.xml");
     ::setenv("XDG_CONFIG_HOME", (root_ + "config").c_str(), 1);
     ::setenv("XDG_RUNTIME_DIR", (root_ + "runtime").c_str(), 1);
+    // The picture and language caches check a file changed in the last two
+    // seconds by its contents; an installed program's files are older.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
   }
   ~ProgramFolders() {
     std::error_code ignored;

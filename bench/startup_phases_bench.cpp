@@ -4,7 +4,8 @@
 //   fonts      fontconfig's set-up (once per process), then opening the
 //              caption faces and rendering the texts of the first frame
 //   settings   ReadSettingsFile + CopySettingsValidated + the language
-//              texts the start looks up
+//              texts the start looks up; the whole LoadSettings with its
+//              write-back, flushed or not
 //   the rest   start-up with every picture and glyph already cached:
 //              building the window tree, settings and the first paint
 // and start-up with the font cache emptied each run, and the first switch
@@ -27,6 +28,7 @@
 #include "settings/MouseSettings.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsRules.h"
+#include "settings/SettingsStore.h"
 #include "skin/CaptionFace.h"
 #include "skin/LanguageStrings.h"
 #include "skin/PictureCache.h"
@@ -152,6 +154,17 @@ void BM_PhaseSettings(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PhaseSettings)->Unit(benchmark::kMicrosecond);
+
+// The start's whole LoadSettings: the read above and the write-back of the
+// file, with (arg 1) and without (arg 0) the flush to disk the program uses.
+void BM_PhaseLoadSettings(benchmark::State& state) {
+  Contents();
+  const startupbench::ProgramFolders& folders = startupbench::Folders();
+  settings::SettingsStore store(folders.SettingsFile());
+  store.SetFlush(state.range(0) ? platform::FileFlush::kFlush : platform::FileFlush::kNoFlush);
+  for (auto _ : state) store.LoadSettings(-1);
+}
+BENCHMARK(BM_PhaseLoadSettings)->ArgName("flush")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Start-up with every picture decoded and every glyph rendered by the run
 // before: what is left is building the controls, the settings and the

@@ -11,6 +11,8 @@
 // kMaxPixels in all, so a hostile file header cannot cause a huge allocation.
 
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <vector>
 
 #include "platform/gfx/Color.h"
@@ -27,6 +29,11 @@ class Bitmap {
   // A width x height picture filled with `fill` (premultiplied). Empty when
   // either side is <= 0 or the size is over the limits.
   Bitmap(int width, int height, Argb fill = 0);
+
+  // A width x height picture whose pixels are left unset, for code that
+  // writes every pixel at once (decoders, copies): the fill of a large
+  // picture costs as much as a fast decoder's own pass. Empty as above.
+  static Bitmap ForOverwrite(int width, int height);
 
   // True when width and height are acceptable for a Bitmap.
   static bool SizeAllowed(int64_t width, int64_t height);
@@ -56,9 +63,30 @@ class Bitmap {
   friend bool operator==(const Bitmap&, const Bitmap&) = default;
 
  private:
+  // Leaves elements made without a value uninitialised (resize), so only
+  // an explicit fill writes them.
+  template <class T>
+  struct NoFillAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+      using other = NoFillAllocator<U>;
+    };
+    NoFillAllocator() = default;
+    template <class U>
+    NoFillAllocator(const NoFillAllocator<U>&) noexcept {}
+    template <class U>
+    void construct(U* p) noexcept {
+      ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class V>
+    void construct(U* p, const V& v) {
+      ::new (static_cast<void*>(p)) U(v);
+    }
+  };
+
   int width_ = 0;
   int height_ = 0;
-  std::vector<Argb> pixels_;
+  std::vector<Argb, NoFillAllocator<Argb>> pixels_;
 };
 
 }  // namespace platform

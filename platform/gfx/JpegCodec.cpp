@@ -45,7 +45,7 @@ bool Decode(jpeg_decompress_struct& cinfo, ErrorHook& hook, std::span<const uint
   if (cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK) return false;
   cinfo.out_color_space = std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB;
   jpeg_start_decompress(&cinfo);
-  out = Bitmap(int(cinfo.output_width), int(cinfo.output_height));
+  out = Bitmap::ForOverwrite(int(cinfo.output_width), int(cinfo.output_height));  // every row is read
   if (out.IsEmpty()) return false;
   while (cinfo.output_scanline < cinfo.output_height) {
     JSAMPROW row = reinterpret_cast<JSAMPROW>(out.Row(int(cinfo.output_scanline)));

@@ -1,7 +1,9 @@
 // PNG through libpng. Decoding uses libpng's transforms to turn every colour
-// type, bit depth and interlacing into 8-bit BGRA (16-bit samples are scaled,
-// not gamma-converted); errors jump back through libpng's setjmp buffer.
-// Encoding writes 8-bit RGBA with libpng's simplified writer.
+// type, bit depth and interlacing into 8-bit samples with alpha (16-bit
+// samples are scaled, not gamma-converted); one pass of ours then orders the
+// channels as Argb and premultiplies, each row while it is still in the
+// cache. Errors jump back through libpng's setjmp buffer. Encoding writes
+// 8-bit RGBA with libpng's simplified writer.
 
 #include <png.h>
 
@@ -43,6 +45,26 @@ bool ChunksFit(std::span<const uint8_t> bytes) {
   return false;
 }
 
+// Decoded samples to premultiplied Argb. On a little-endian machine libpng
+// gives R, G, B, A bytes, read as 0xAABBGGRR: red and blue trade places.
+// On a big-endian one it gives A, R, G, B, already 0xAARRGGBB.
+// The channel loop has no branch, so the compiler vectorises it; only rows
+// with a pixel that is not opaque take the premultiplying loop.
+void ToPremultipliedArgb(Argb* p, size_t n) {
+  Argb opaque = 0xFF000000u;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (size_t i = 0; i < n; ++i) {
+      const Argb v = p[i];
+      p[i] = (v & 0xFF00FF00u) | (v & 0xFFu) << 16 | (v >> 16 & 0xFFu);
+      opaque &= v;
+    }
+  } else {
+    for (size_t i = 0; i < n; ++i) opaque &= p[i];
+  }
+  if (opaque >> 24 == 0xFF) return;
+  for (size_t i = 0; i < n; ++i) p[i] = Premultiply(p[i]);
+}
+
 [[noreturn]] void OnError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 void OnWarning(png_structp, png_const_charp) {}
 
@@ -62,18 +84,21 @@ bool Decode(png_structp png, png_infop info, Source& src, Bitmap& out) {
   png_set_scale_16(png);
   if (!(colorType & PNG_COLOR_MASK_COLOR)) png_set_gray_to_rgb(png);
   const bool native_le = std::endian::native == std::endian::little;
-  if (native_le) png_set_bgr(png);
   png_set_filler(png, 0xFF, native_le ? PNG_FILLER_AFTER : PNG_FILLER_BEFORE);
   if (!native_le) png_set_swap_alpha(png);
   const int passes = png_set_interlace_handling(png);
   png_read_update_info(png, info);
   if (png_get_rowbytes(png, info) != size_t(w) * 4) return false;
 
-  out = Bitmap(int(w), int(h));
+  // Every pixel is written below (each belongs to one interlace pass).
+  out = Bitmap::ForOverwrite(int(w), int(h));
   if (out.IsEmpty()) return false;
   for (int p = 0; p < passes; ++p)
-    for (png_uint_32 y = 0; y < h; ++y)
+    for (png_uint_32 y = 0; y < h; ++y) {
       png_read_row(png, reinterpret_cast<png_bytep>(out.Row(int(y))), nullptr);
+      if (passes == 1) ToPremultipliedArgb(out.Row(int(y)), w);
+    }
+  if (passes > 1) ToPremultipliedArgb(out.Data(), size_t(w) * size_t(h));
   png_read_end(png, nullptr);  // through IEND: a cut file is an error
   return true;
 }
@@ -90,9 +115,6 @@ Bitmap DecodePng(std::span<const uint8_t> bytes) {
   const bool ok = info && Decode(png, info, src, out);
   png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
   if (!ok) return {};
-  Argb* p = out.Data();
-  for (size_t i = 0, n = size_t(out.Width()) * size_t(out.Height()); i < n; ++i)
-    p[i] = Premultiply(p[i]);
   return out;
 }
 
