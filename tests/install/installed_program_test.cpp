@@ -13,6 +13,7 @@
 #include "platform/gfx/ImageCodec.h"
 #include "tests/e2e/support/ChildProcess.h"
 #include "tests/e2e/support/PageLook.h"
+#include "tests/e2e/support/TextFiles.h"
 #include "tests/e2e/support/XServer.h"
 #include "tests/install/support/Command.h"
 #include "tests/install/support/InstalledTree.h"
@@ -90,8 +91,12 @@ TEST(InstalledProgram, LauncherFromAnotherFolderShowsTheHomePage) {
 
   // The launcher handed over to the installed executable itself, which found
   // its folder from there.
-  EXPECT_EQ(fs::read_symlink("/proc/" + std::to_string(program.Pid()) + "/exe").string(),
-            tree->ProgramDir() + "brontel-config");
+  const std::string proc = "/proc/" + std::to_string(program.Pid());
+  EXPECT_EQ(fs::read_symlink(proc + "/exe").string(), tree->ProgramDir() + "brontel-config");
+  // The hook library is loaded from the installed folder as well.
+  const std::string hook = tree->ProgramDir() + "KBHook.so";
+  EXPECT_NE(e2e::ReadText(proc + "/maps").value_or("").find(hook), std::string::npos)
+      << hook << " is not mapped";
 
   const std::optional<platform::Rect> rect = x.WindowRect(windows[0]);
   ASSERT_TRUE(rect) << x.Error();
