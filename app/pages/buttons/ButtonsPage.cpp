@@ -60,6 +60,8 @@ void CButtonsPage::OnMenuChoice(WPARAM wParam, LPARAM lParam) {
       const AssignmentDialogResult run = RunAssignmentDialog(dlg_, outcome.next, working, slot);
       outcome = buttons::FinishAssignmentDialog(working, slot, outcome.next, run.result,
                                                 run.dpiShiftStep);
+      // The dialog ran a loop of its own: the list may have changed meanwhile.
+      MacroNames();
       break;
     }
     case AssignmentNext::kSaveAndNotify: break;
@@ -71,9 +73,11 @@ void CButtonsPage::ShowWarn3() {
   MessageBox(&dlg_, Text()(kPageSection, "WARN3"), Text()(kPageSection, "WARN"), MB_OK);
 }
 
+// The macro list was read for this choice already (the save writes no
+// list key), so it is not read again.
 void CButtonsPage::Complete(const buttons::AssignmentOutcome& outcome) {
-  SetCaptions(buttons::CompleteAssignmentChange(dlg_.Store(), &dlg_.Link(), MacroNames(), Text(),
-                                                outcome));
+  SetCaptions(buttons::CompleteAssignmentChange(dlg_.Store(), &dlg_.Link(), library_.names(),
+                                                Text(), outcome));
 }
 
 // ---- captions -----------------------------------------------------------------------
@@ -85,7 +89,8 @@ void CButtonsPage::ShowAssignmentCaptions() {
 void CButtonsPage::SetCaptions(const std::array<std::string, buttons::kCaptionedSlots>& captions) {
   for (int i = 0; i < buttons::kCaptionedSlots; ++i) {
     CBitmapBtn* button = dlg_.Controls().Button(Ctl::kAssign1 + i);
-    if (!button) continue;
+    // A caption that stays as it is needs no repaint (a choice changes one).
+    if (!button || button->GetCaption() == captions[std::size_t(i)]) continue;
     button->SetCaption(captions[std::size_t(i)], 0, 1);
     button->RedrawWindow();
   }
