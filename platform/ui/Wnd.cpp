@@ -157,6 +157,7 @@ void CWnd::ModifyStyle(DWORD remove, DWORD add) {
   DWORD old = n->style;
   DWORD now = (old & ~remove) | add;
   now = (now & ~WS_CHILD) | (old & WS_CHILD);  // a window cannot change kind
+  if (now == old) return;  // nothing changes, nothing to repaint
   n->style = now;
   if (n->IsTopLevel() && ((old ^ now) & WS_VISIBLE)) {
     if (platform::Backend* b = platform::GetBackend()) b->ShowNative(m_hWnd, n->Visible(), false);
@@ -251,6 +252,7 @@ bool CWnd::SetWindowPos(HWND insertAfter, int x, int y, int cx, int cy, UINT fla
     if (n->IsTopLevel()) {
       if (insertAfter == HWND_TOP) WindowTree::Get().Raise(self);
     } else if (WindowNode* p = NodeOf(n->parent)) {
+      const std::vector<HWND> before = p->children;
       std::erase(p->children, self);
       auto at = p->children.end();  // HWND_TOP: topmost = last
       if (insertAfter == HWND_BOTTOM) {
@@ -260,7 +262,7 @@ bool CWnd::SetWindowPos(HWND insertAfter, int x, int y, int cx, int cy, UINT fla
         at = std::find(p->children.begin(), p->children.end(), insertAfter);
       }
       p->children.insert(at, self);
-      Invalidate();
+      if (p->children != before) Invalidate();  // the same order shows the same pixels
     }
   }
   n = NodeOf(self);
@@ -414,6 +416,7 @@ void CWnd::SetFont(const platform::Font* font, bool redraw) {
 const platform::Font* CWnd::GetFont() const { return font_; }
 
 void CWnd::SetBackgroundColor(std::optional<platform::ColorRef> color) {
+  if (color == background_) return;
   background_ = color;
   Invalidate();
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <ostream>
 #include <vector>
 
@@ -236,6 +237,44 @@ TEST_F(PartialPaintTest, WindowDestroyedWhilePaintingItsFirstRectangleEndsThePai
   h.Pump();
   EXPECT_EQ(paints, 1);
   EXPECT_FALSE(::IsWindow(popup.m_hWnd));
+}
+
+TEST_F(PartialPaintTest, CallsThatChangeNothingPaintNothing) {
+  RecordingWnd lower, upper;
+  lower.onPaint = [](Canvas& c) { c.FillRect(R(0, 0, 20, 20), kWhite); };
+  upper.onPaint = [](Canvas& c) { c.FillRect(R(0, 0, 20, 20), kGreen); };
+  ASSERT_TRUE(lower.Create(&parent, R(10, 10, 20, 20), WS_CHILD | WS_VISIBLE));
+  ASSERT_TRUE(upper.Create(&parent, R(20, 20, 20, 20), WS_CHILD | WS_VISIBLE));
+  upper.SetBackgroundColor(kGreen);
+  Settle();
+  ASSERT_EQ(At(25, 25), ArgbFromColorRef(kGreen));
+  struct Case {
+    const char* name;
+    std::function<void()> call;
+  };
+  const Case cases[] = {
+      {"style already set", [&] { upper.ModifyStyle(0, WS_VISIBLE); }},
+      {"style already clear", [&] { upper.ModifyStyle(WS_DISABLED, 0); }},
+      {"already the topmost child", [&] { upper.SetWindowPos(HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); }},
+      {"already the lowest child", [&] { lower.SetWindowPos(HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); }},
+      {"same background", [&] { upper.SetBackgroundColor(kGreen); }},
+      {"same place", [&] { upper.MoveWindow(20, 20, 20, 20); }},
+      {"same text", [&] { upper.SetWindowText(""); }},
+      {"already enabled", [&] { upper.EnableWindow(true); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int presents = h.Native(parent.m_hWnd)->presents;
+    c.call();
+    h.Pump();
+    EXPECT_EQ(h.Native(parent.m_hWnd)->presents, presents);
+    EXPECT_TRUE(parentClips.empty());
+    parentClips.clear();
+  }
+  // A real change still paints: the lower one comes on top in the overlap.
+  upper.SetWindowPos(HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  h.Pump();
+  EXPECT_EQ(At(25, 25), ArgbFromColorRef(kWhite));
 }
 
 }  // namespace
