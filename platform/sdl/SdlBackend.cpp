@@ -46,6 +46,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create() {
         return nullptr;
     }
     SDL_StartTextInput();
+    ReceiveDisplayEvents();
     return std::unique_ptr<SdlBackend>(new SdlBackend(fds[0], fds[1]));
 }
 
@@ -117,6 +118,7 @@ void SdlBackend::Present(HWND window, const Bitmap& pixels, const Rect& dirty) {
 }
 
 void SdlBackend::SetMouseCapture(bool captured) {
+    captureWanted_ = captured;
     SDL_CaptureMouse(captured ? SDL_TRUE : SDL_FALSE);
 }
 
@@ -126,14 +128,32 @@ Rect SdlBackend::WorkArea() {
     return Rect::FromXYWH(r.x, r.y, r.w, r.h);
 }
 
-Point SdlBackend::ToScreen(Uint32 windowId, int x, int y) const {
-    if (SdlWindow* w = FindById(windowId)) {
-        Point origin = w->Origin();
+// SDL's own mouse coordinates are relative to the window it picked for the
+// event and, unless that window holds the capture, clamped to its edges:
+// when the pointer crosses into another window, or a grab starts or ends,
+// SDL reports a move at the edge of a window the pointer is not over (and a
+// button event carries the last such position). A move on a window's edge
+// is therefore checked with the server; a button takes the position the
+// server saw it pressed at.
+Point SdlBackend::MovePoint(Uint32 windowId, int x, int y) const {
+    SdlWindow* w = FindById(windowId);
+    if (w != nullptr && !w->OnEdge(x, y)) {
+        const Point origin = w->Origin();
+        return {origin.x + x, origin.y + y};
+    }
+    SDL_Window* any = windows_.empty() ? nullptr : SDL_GetWindowFromID(windows_.begin()->second->id());
+    if (std::optional<Point> now = QueryPointer(any)) return *now;
+    if (w != nullptr) {
+        const Point origin = w->Origin();
         return {origin.x + x, origin.y + y};
     }
     int gx = 0, gy = 0;
     SDL_GetGlobalMouseState(&gx, &gy);
     return {gx, gy};
+}
+
+Point SdlBackend::ButtonPoint(Uint32 windowId, int x, int y) const {
+    return buttonPoint_ ? *buttonPoint_ : MovePoint(windowId, x, y);
 }
 
 bool SdlBackend::PollEvent(BackendEvent& out) {
@@ -152,10 +172,15 @@ void SdlBackend::Translate(const SDL_Event& event) {
     };
     BackendEvent out;
     switch (event.type) {
+        case SDL_SYSWMEVENT:
+            // A core display event comes just before the events SDL makes
+            // of it; the position of a press or release holds for those.
+            buttonPoint_ = ButtonPointOfDisplayEvent(event.syswm.msg);
+            return;
         case SDL_MOUSEMOTION:
             out.type = BackendEvent::Type::MouseMove;
             out.window = windowOf(event.motion.windowID);
-            out.screen = ToScreen(event.motion.windowID, event.motion.x, event.motion.y);
+            out.screen = MovePoint(event.motion.windowID, event.motion.x, event.motion.y);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
@@ -164,7 +189,7 @@ void SdlBackend::Translate(const SDL_Event& event) {
             out.type = event.type == SDL_MOUSEBUTTONDOWN ? BackendEvent::Type::MouseDown
                                                          : BackendEvent::Type::MouseUp;
             out.window = windowOf(event.button.windowID);
-            out.screen = ToScreen(event.button.windowID, event.button.x, event.button.y);
+            out.screen = ButtonPoint(event.button.windowID, event.button.x, event.button.y);
             out.button = *button;
             // Presses alternate between a first press and a double click.
             out.clickCount = (event.button.clicks % 2 == 0) ? 2 : 1;
@@ -176,7 +201,7 @@ void SdlBackend::Translate(const SDL_Event& event) {
             if (steps == 0) return;
             out.type = BackendEvent::Type::MouseWheel;
             out.window = windowOf(event.wheel.windowID);
-            out.screen = ToScreen(event.wheel.windowID, event.wheel.mouseX, event.wheel.mouseY);
+            out.screen = ButtonPoint(event.wheel.windowID, event.wheel.mouseX, event.wheel.mouseY);
             out.wheelDelta = steps * WHEEL_DELTA;
             break;
         }
@@ -219,17 +244,21 @@ void SdlBackend::TranslateWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_RESTORED:
             window->Repaint();
             return;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: out.type = BackendEvent::Type::Activate; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            // SDL refuses a capture while none of our windows has the
+            // keyboard focus (between one window losing it and the next
+            // getting it); the capture the tree holds is taken now.
+            if (captureWanted_) SDL_CaptureMouse(SDL_TRUE);
+            out.type = BackendEvent::Type::Activate;
+            break;
         case SDL_WINDOWEVENT_FOCUS_LOST: out.type = BackendEvent::Type::Deactivate; break;
         case SDL_WINDOWEVENT_CLOSE: out.type = BackendEvent::Type::Close; break;
         case SDL_WINDOWEVENT_LEAVE: {
             // The pointer left this window: a move at its real position lets
             // the tree notice it is over none of ours now.
-            int gx = 0, gy = 0;
-            SDL_GetGlobalMouseState(&gx, &gy);
             out.type = BackendEvent::Type::MouseMove;
             out.window = nullptr;
-            out.screen = {gx, gy};
+            out.screen = MovePoint(0, 0, 0);
             break;
         }
         default:

@@ -8,6 +8,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "platform/sdl/SdlWindow.h"
 #include "platform/ui/Backend.h"
@@ -47,10 +48,17 @@ private:
     // Turns one SDL event into zero or more backend events.
     void Translate(const SDL_Event& event);
     void TranslateWindowEvent(const SDL_WindowEvent& event);
-    Point ToScreen(Uint32 windowId, int x, int y) const;
+    // The pointer's screen position for a move or a button event that SDL
+    // reported at (x, y) of window `windowId` (0: none).
+    Point MovePoint(Uint32 windowId, int x, int y) const;
+    Point ButtonPoint(Uint32 windowId, int x, int y) const;
 
     std::map<HWND, std::unique_ptr<SdlWindow>> windows_;
     std::deque<BackendEvent> pending_;
+    // Where the display server saw the button of the display event being
+    // translated pressed or released; none for any other event.
+    std::optional<Point> buttonPoint_;
+    bool captureWanted_ = false;  // the tree holds the mouse capture
     int wakeRead_;
     int wakeWrite_;
     int displayFd_ = -1;
