@@ -90,12 +90,11 @@ TEST_F(DeviceChange, ProfileFromDeviceChecksItsTab) {
   }
 }
 
-// Known fault, left disabled until the button is mended: after a click the
-// button no longer holds the mouse capture, so it never sees the pointer
-// leave and keeps its hover look (the same red caption as checked). Here
-// tab 1, clicked and left, still looks checked after the device chose
-// profile 2.
-TEST_F(DeviceChange, DISABLED_ClickedTabDropsHoverLookWhenLeft) {
+// After a click the button no longer holds the mouse capture; the pointer
+// jumping straight away from it must still end its hover look (the same red
+// caption as checked). Here tab 1, clicked and left, must look unchecked
+// after the device chose profile 2.
+TEST_F(DeviceChange, ClickedTabDropsHoverLookWhenLeft) {
   TabLooks profile2;
   ASSERT_TRUE(StartOnProfile2(&profile2));
   const size_t from = ServiceLineCount();
