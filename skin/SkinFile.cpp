@@ -17,6 +17,9 @@ SkinFile::SkinFile(std::string path) : ini_(std::move(path)) {
   const std::string& p = ini_.path();
   if (p.empty()) return;
   if (platform::os::IsDirectory(p) || access(p.c_str(), R_OK) != 0) NoteMissingFile("skin file", p);
+  // A window reads a dozen captions and pictures names from its skin file:
+  // read and index it once.
+  ini_.BeginBatch(platform::IniAccess::kRead);
 }
 
 std::string SkinFile::ScreenImageName(std::string_view key) const {

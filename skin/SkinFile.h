@@ -16,8 +16,9 @@ class SkinFile {
   // The skin file `name` in the skins folder, such as "skin_main.ini".
   static SkinFile Named(std::string_view name);
 
-  // A skin file at a full path. A missing or unreadable file is noted once
-  // on standard error; its values are all empty.
+  // A skin file at a full path, read once here (later changes of the file
+  // are not seen). A missing or unreadable file is noted once on standard
+  // error; its values are all empty.
   explicit SkinFile(std::string path);
 
   const std::string& Path() const { return ini_.path(); }
