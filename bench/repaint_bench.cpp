@@ -2,11 +2,14 @@
 // window invalidated whole and composed, and the assignment menu composed
 // whole with its "MEDIA" sub-menu open (menu and sub-menu each one window).
 // Composing only what changed is measured too: one button's hover look on
-// the buttons page.
+// the buttons page, and two distant parts of the performance page (a stage
+// button and the DPI slider, as a slider release changes them) composed as
+// two rectangles against their bounding box.
 
 #include <benchmark/benchmark.h>
 
 #include "app/ControlIds.h"
+#include "controls/PngHSliderBar.h"
 #include "app/PageIds.h"
 #include "bench/ProgramBench.h"
 #include "buttons/menu/BmpMenu.h"
@@ -93,5 +96,34 @@ void BM_RepaintHoverChange(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RepaintHoverChange)->Unit(benchmark::kMicrosecond);
+
+// range(0): 1 composes the two rectangles, 0 their bounding box.
+void BM_RepaintTwoDistantParts(benchmark::State& state) {
+  RunningProgram p;
+  if (!p.ok()) return state.SkipWithError("program not running");
+  p.Dlg().SwitchPage(app::kPerformancePage);
+  p.H().Pump();
+  CWnd* stage = p.Dlg().Controls().Window(app::Ctl::kDpiStage2);
+  CWnd* slider = p.Dlg().Controls().Slider(app::Ctl::kDpiSlider);
+  if (!stage || !slider) return state.SkipWithError("no stage button or slider");
+  Rect a = stage->GetWindowRect(), b = slider->GetWindowRect();
+  p.Dlg().ScreenToClient(&a);
+  p.Dlg().ScreenToClient(&b);
+  const bool list = state.range(0) != 0;
+  const Rect box = a.Union(b);
+  state.SetLabel(list ? "two rectangles" : "bounding box");
+  for (auto _ : state) {
+    if (list) {
+      p.Dlg().InvalidateRect(&a);
+      p.Dlg().InvalidateRect(&b);
+    } else {
+      p.Dlg().InvalidateRect(&box);
+    }
+    p.Dlg().UpdateWindow();
+  }
+  state.counters["pixels"] = static_cast<double>(list ? 1LL * a.Width() * a.Height() + 1LL * b.Width() * b.Height()
+                                                      : 1LL * box.Width() * box.Height());
+}
+BENCHMARK(BM_RepaintTwoDistantParts)->ArgName("list")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
