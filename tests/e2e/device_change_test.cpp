@@ -86,7 +86,7 @@ TEST_F(DeviceChange, ProfileFromDeviceChecksItsTab) {
   // A change that came from the device is not announced back to it.
   const std::vector<std::string>& lines = Service().Lines();
   for (size_t i = sent + 1; i < lines.size(); ++i) {
-    EXPECT_NE(lines[i].rfind("recv ", 0), 0u) << "the program answered the device: " << lines[i];
+    EXPECT_TRUE(Check(lines[i].rfind("recv ", 0) != 0, "no answer from the program to the device", lines[i]));
   }
 }
 

@@ -45,31 +45,34 @@ TEST_F(FirstStart, PagesDragAndCloseWriteNothing) {
           std::to_string(before.top) + ")",
       [&] { return GetWindowRect(&after) && after.left == before.left + by.x && after.top == before.top + by.y; },
       [&] { return "at (" + std::to_string(after.left) + ", " + std::to_string(after.top) + ")"; }));
-  EXPECT_EQ(after.Width(), before.Width());
-  EXPECT_EQ(after.Height(), before.Height());
+  EXPECT_TRUE(CheckEqual("the moved window's size", after.GetSize(), before.GetSize()));
   ASSERT_TRUE(WaitForPage(Page::kHome)) << "the moved window is drawn at its new place";
 
   // Enter and Escape, typed into the window, never close it.
   ASSERT_TRUE(X().Xdotool({"windowfocus", "--sync", WindowId()})) << X().Error();
   const std::optional<std::string> focus = X().Xdotool({"getwindowfocus"});
-  ASSERT_EQ(focus.value_or(""), WindowId() + "\n") << "the keys would go to another window";
+  ASSERT_TRUE(CheckEqual("the window with the keyboard focus (else the keys go elsewhere)", focus.value_or(""),
+                         WindowId() + "\n"));
   ASSERT_TRUE(X().Xdotool({"key", "--delay", "50", "Return", "Escape"})) << X().Error();
   ASSERT_TRUE(WaitForPage(Page::kHome));
-  ASSERT_TRUE(Program().Running()) << "Enter or Escape ended the program";
+  ASSERT_TRUE(Check(Program().Running(), "the program still running after Enter and Escape", "it ended"));
 
   ASSERT_TRUE(Click(layout::kClose));
   const std::optional<int> code = Program().WaitExit(kStepTimeout);
-  ASSERT_TRUE(code.has_value()) << "the close button did not end the program within " << kStepTimeout.count() << " s";
-  EXPECT_EQ(*code, 0);
-  EXPECT_TRUE(X().FindWindows(std::string("^") + kWindowTitle + "$").empty());
+  ASSERT_TRUE(Check(code.has_value(), "the program ended by the close button within " +
+                                          std::to_string(kStepTimeout.count()) + " s",
+                    "still running"));
+  EXPECT_TRUE(CheckEqual("the program's exit code", *code, 0));
+  EXPECT_TRUE(CheckEqual("windows named \"" + std::string(kWindowTitle) + "\" after the end",
+                         X().FindWindows(std::string("^") + kWindowTitle + "$").size(), size_t(0)));
 
   // Give a late write or message time to show before judging.
   std::this_thread::sleep_for(300ms);
   const FileState atEnd = FileState::Of(SettingsPath());
-  EXPECT_TRUE(atEnd == afterStart) << "Mouse.ini after start-up: " << afterStart.Describe()
-                               << "; at the end: " << atEnd.Describe();
-  EXPECT_EQ(ServiceLineCount(), serviceLines) << "the stand-in got a message after start-up: "
-                                              << Service().Lines().back();
+  EXPECT_TRUE(Check(atEnd == afterStart, "Mouse.ini as after start-up: " + afterStart.Describe(),
+                    atEnd.Describe()));
+  EXPECT_TRUE(Check(ServiceLineCount() == serviceLines, "no stand-in line after start-up",
+                    "the last one: " + Service().Lines().back()));
 }
 
 }  // namespace

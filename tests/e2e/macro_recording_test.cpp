@@ -3,36 +3,16 @@
 // those) become press and release entries with delays between them, written
 // to the macro file and announced with 0x514.
 
-#include <cstdlib>
 #include <thread>
 
 #include "tests/e2e/support/Journey.h"
+#include "tests/e2e/support/MacroSteps.h"
 #include "tests/e2e/support/TextFiles.h"
 
 namespace e2e {
 namespace {
 
 using layout::Page;
-
-struct Entry {
-  int kindAndFlag;
-  int data;
-  bool operator==(const Entry&) const = default;
-};
-
-void PrintTo(const Entry& e, std::ostream* os) { *os << std::hex << "{0x" << e.kindAndFlag << ", 0x" << e.data << "}"; }
-
-// The first `count` entries of a macro file's entry block (hex digits, three
-// bytes an entry), delays left out.
-std::vector<Entry> KeyEntries(const std::string& hex, int count) {
-  std::vector<Entry> out;
-  for (int i = 0; i < count && size_t(i * 6 + 6) <= hex.size(); ++i) {
-    const int kind = int(std::strtol(hex.substr(size_t(i) * 6, 2).c_str(), nullptr, 16));
-    const int data = int(std::strtol(hex.substr(size_t(i) * 6 + 2, 2).c_str(), nullptr, 16));
-    if ((kind & 0x7F) != 6) out.push_back({kind, data});
-  }
-  return out;
-}
 
 class MacroRecording : public Journey {};
 
@@ -45,30 +25,39 @@ TEST_F(MacroRecording, TypedKeysBecomeEntries) {
 
   ASSERT_TRUE(Click(layout::kNewMacro));
   ASSERT_TRUE(WaitForSetting("MACRO_LIST", "0", "Macro1"));
-  const std::string macroFile = DataDir() + "Macro/Macro1.macro";
+  const std::string macroFile = MacroPath("Macro1");
 
   // Keys before the start and after the stop are not recorded.
-  ASSERT_TRUE(X().Xdotool({"key", "c"}));
+  ASSERT_TRUE(Xdo({"key", "c"}, "C typed before the recording"));
   ASSERT_TRUE(Click(layout::kStartRecording));
-  ASSERT_TRUE(X().Xdotool({"key", "--delay", "100", "a", "b"}));
+  ASSERT_TRUE(Xdo({"key", "--delay", "100", "a", "b"}, "A and B typed while recording"));
   const size_t from = ServiceLineCount();
   ASSERT_TRUE(Click(layout::kStopRecording));
   size_t notice = 0;
   ASSERT_TRUE(WaitForServiceLine("recv 0x514 ", {"wParam=0 lParam=0 |", "0=\"Macro1\"", "block=ok"}, from, &notice));
-  // Press and release of A, then of B, with the recorded delays between
-  // them: seven entries.
-  EXPECT_NE(Service().Lines()[notice].find("entries=7"), std::string::npos) << Service().Lines()[notice];
-  ASSERT_TRUE(X().Xdotool({"key", "d"}));
+  ASSERT_TRUE(Xdo({"key", "d"}, "D typed after the recording"));
   std::this_thread::sleep_for(300ms);  // time for a key that should not be taken
 
-  const std::optional<std::string> text = ReadText(macroFile);
-  ASSERT_TRUE(text.has_value()) << "no " << macroFile;
-  const std::optional<std::string> count = IniValue(*text, "Setting", "Count");
-  EXPECT_EQ(count, "7");
-  const std::vector<Entry> expected = {{0x84, 0x04}, {0x04, 0x04}, {0x84, 0x05}, {0x04, 0x05}};
-  EXPECT_EQ(KeyEntries(IniValue(*text, "Setting", "MacroSetting_0").value_or(""), std::atoi(count.value_or("0").c_str())),
-            expected);
-  EXPECT_EQ(ServiceLineCount(), notice + 1) << "a message after the recording: " << Service().Lines().back();
+  // Press and release of A, then of B, with the delays measured between
+  // them (each one at least 10 ms; a shorter one is left out).
+  const std::optional<MacroSteps> steps = ReadMacroSteps(macroFile);
+  ASSERT_TRUE(Check(steps.has_value(), "a valid entry block in " + macroFile, "none"));
+  const MacroSteps keys = {MacroStep::KeyPress(0x04), MacroStep::KeyRelease(0x04), MacroStep::KeyPress(0x05),
+                           MacroStep::KeyRelease(0x05)};
+  EXPECT_TRUE(CheckEqual("the recorded entries other than delays", WithoutDelays(*steps), keys));
+  for (const MacroStep& step : *steps) {
+    if (step.IsDelay()) {
+      EXPECT_TRUE(Check(step.DelayMs() >= 10, "a delay of at least 10 ms", std::to_string(step.DelayMs()) + " ms"));
+    }
+  }
+  const std::string count = std::to_string(steps->size());
+  EXPECT_TRUE(CheckEqual("Count in " + macroFile, IniValue(ReadText(macroFile).value_or(""), "Setting", "Count"),
+                         std::optional<std::string>(count)));
+  const std::string& line = Service().Lines()[notice];
+  EXPECT_TRUE(Check(line.find(" entries=" + count) != std::string::npos, "the stand-in reading " + count + " entries",
+                    line));
+  EXPECT_TRUE(Check(ServiceLineCount() == notice + 1, "no message after the recording's",
+                    "the last one: " + Service().Lines().back()));
 }
 
 }  // namespace

@@ -21,15 +21,17 @@ TEST_F(SingleInstance, SecondStartEndsAtOnceWithoutWindow) {
   ChildProcess second;
   ASSERT_TRUE(StartSecondProgram(second));
   const std::optional<int> code = second.WaitExit(kStepTimeout);
-  ASSERT_TRUE(code.has_value()) << "the second copy was still running after " << kStepTimeout.count() << " s";
-  EXPECT_EQ(*code, 0);
-  EXPECT_EQ(X().FindWindows(std::string("^") + kWindowTitle + "$").size(), 1u);
+  ASSERT_TRUE(Check(code.has_value(), "the second copy ended within " + std::to_string(kStepTimeout.count()) + " s",
+                    "still running"));
+  EXPECT_TRUE(CheckEqual("the second copy's exit code", *code, 0));
+  EXPECT_TRUE(CheckEqual("windows named \"" + std::string(kWindowTitle) + "\"",
+                         X().FindWindows(std::string("^") + kWindowTitle + "$").size(), size_t(1)));
   // It ended before reading or writing anything.
   const FileState now = FileState::Of(SettingsPath());
-  EXPECT_TRUE(now == afterStart) << "Mouse.ini after the first start: " << afterStart.Describe()
-                                 << "; after the second: " << now.Describe();
+  EXPECT_TRUE(Check(now == afterStart, "Mouse.ini as after the first start: " + afterStart.Describe(),
+                    now.Describe()));
 
-  ASSERT_TRUE(Program().Running()) << "the first copy ended";
+  ASSERT_TRUE(Check(Program().Running(), "the first copy still running", "it ended"));
   ASSERT_TRUE(Click(layout::Route(Page::kButtons).homeButton));
   ASSERT_TRUE(WaitForPage(Page::kButtons));
 }
@@ -46,7 +48,7 @@ TEST_F(SingleInstance, WorksWithoutDeviceService) {
   ASSERT_TRUE(WaitForPage(Page::kButtons));
   ASSERT_TRUE(Click(layout::kProfileTabs[3]));
   ASSERT_TRUE(WaitForSetting("Setting", "Profile", "3"));
-  EXPECT_TRUE(Program().Running());
+  EXPECT_TRUE(Check(Program().Running(), "the program still running", "it ended"));
 }
 
 }  // namespace

@@ -32,6 +32,14 @@ bool OnPath(const std::string& program) {
   return false;
 }
 
+// The children's environment for a sanitizer build: the leak checker
+// skips the leaks listed beside the journeys (harmless in other builds).
+std::pair<std::string, std::string> LeakSuppressions() {
+  const char* given = std::getenv("LSAN_OPTIONS");
+  std::string options = given && *given ? std::string(given) + ":" : std::string();
+  return {"LSAN_OPTIONS", options + "suppressions=" BRONTEL_E2E_LSAN_SUPPRESSIONS};
+}
+
 std::string TestName() {
   const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
   return info ? std::string(info->test_suite_name()) + "." + info->name() : "e2e";
@@ -154,7 +162,7 @@ void Journey::TearDown() {
 
 ::testing::AssertionResult Journey::StartService() {
   std::vector<std::string> env = x_.ClientEnvironment(
-      {{"XDG_CONFIG_HOME", configDir_}, {"XDG_RUNTIME_DIR", runtimeDir_}});
+      {{"XDG_CONFIG_HOME", configDir_}, {"XDG_RUNTIME_DIR", runtimeDir_}, LeakSuppressions()});
   if (!service_.Start({ProgramDir() + "brontel-devsvc", "--data", dataDir_}, env,
                       {.pipeInput = true, .captureOutput = true,
                        .errorFile = workDir_ + "/" + TestName() + ".devsvc.err"})) {
@@ -187,7 +195,7 @@ void Journey::TearDown() {
 
 ::testing::AssertionResult Journey::StartProgram() {
   std::vector<std::string> env = x_.ClientEnvironment(
-      {{"XDG_CONFIG_HOME", configDir_}, {"XDG_RUNTIME_DIR", runtimeDir_}, {"BROWSER", "true"}});
+      {{"XDG_CONFIG_HOME", configDir_}, {"XDG_RUNTIME_DIR", runtimeDir_}, {"BROWSER", "true"}, LeakSuppressions()});
   if (!program_.Start({ProgramDir() + "brontel-config"}, env, {.errorFile = ProgramErrorLog()})) {
     return Failure("the program started", program_.Error());
   }
@@ -229,7 +237,7 @@ void Journey::TearDown() {
 
 ::testing::AssertionResult Journey::StartSecondProgram(ChildProcess& child) {
   std::vector<std::string> env = x_.ClientEnvironment(
-      {{"XDG_CONFIG_HOME", configDir_}, {"XDG_RUNTIME_DIR", runtimeDir_}, {"BROWSER", "true"}});
+      {{"XDG_CONFIG_HOME", configDir_}, {"XDG_RUNTIME_DIR", runtimeDir_}, {"BROWSER", "true"}, LeakSuppressions()});
   if (!child.Start({ProgramDir() + "brontel-config"}, env,
                    {.errorFile = workDir_ + "/" + TestName() + ".second.err"})) {
     return Failure("a second copy of the program started", child.Error());

@@ -3,6 +3,7 @@
 #include <strings.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -66,6 +67,16 @@ std::optional<std::vector<std::uint8_t>> HexBlock(const std::string& value) {
   for (std::uint8_t b : bytes) total = std::uint8_t(total + b);
   if (total != sum) return std::nullopt;
   return bytes;
+}
+
+std::string HexBlockValue(const std::vector<std::uint8_t>& bytes) {
+  std::vector<std::uint8_t> withSum = bytes;
+  std::uint8_t total = 0;
+  for (std::uint8_t b : bytes) total = std::uint8_t(total + b);
+  withSum.push_back(total);
+  std::string out = HexBytes(withSum);
+  out.erase(std::remove(out.begin(), out.end(), ' '), out.end());
+  return out;
 }
 
 std::string HexBytes(const std::vector<std::uint8_t>& bytes, size_t group) {

@@ -22,6 +22,9 @@ std::optional<std::string> IniValue(const std::string& text, const std::string& 
 // value has an odd length, a character that is no hex digit, or a wrong sum.
 std::optional<std::vector<std::uint8_t>> HexBlock(const std::string& value);
 
+// The block value of `bytes`, as the program writes it (for fixtures).
+std::string HexBlockValue(const std::vector<std::uint8_t>& bytes);
+
 // Bytes as "84 04 00 06 ..." for messages, `group` bytes to a word.
 std::string HexBytes(const std::vector<std::uint8_t>& bytes, size_t group = 1);
 
