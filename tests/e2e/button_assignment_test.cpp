@@ -285,8 +285,10 @@ TEST_F(ButtonAssignment, RecordedMacroOnAButton) {
   ASSERT_TRUE(WaitForPage(Page::kMacro));
   ASSERT_TRUE(Click(layout::kNewMacro));
   ASSERT_TRUE(WaitForSetting("MACRO_LIST", "0", "Macro1"));
-  ASSERT_TRUE(Click(layout::kStartRecording));
-  ASSERT_TRUE(X().Xdotool({"key", "a"}));
+  ASSERT_TRUE(ClickAndWatch(layout::kStartRecording, layout::kStopRecording, "the stop button enabled: recording"));
+  ASSERT_TRUE(Xdo({"key", "a"}, "A typed while recording"));
+  platform::Bitmap settled;  // the key shown before the stop
+  ASSERT_TRUE(SettledWindowPixels(&settled));
   size_t from = ServiceLineCount();
   ASSERT_TRUE(Click(layout::kStopRecording));
   ASSERT_TRUE(WaitForServiceLine("recv 0x514 ", {"0=\"Macro1\""}, from));

@@ -29,8 +29,10 @@ TEST_F(MacroRecording, TypedKeysBecomeEntries) {
 
   // Keys before the start and after the stop are not recorded.
   ASSERT_TRUE(Xdo({"key", "c"}, "C typed before the recording"));
-  ASSERT_TRUE(Click(layout::kStartRecording));
+  ASSERT_TRUE(ClickAndWatch(layout::kStartRecording, layout::kStopRecording, "the stop button enabled: recording"));
   ASSERT_TRUE(Xdo({"key", "--delay", "100", "a", "b"}, "A and B typed while recording"));
+  platform::Bitmap settled;  // the last key shown before the stop
+  ASSERT_TRUE(SettledWindowPixels(&settled));
   const size_t from = ServiceLineCount();
   ASSERT_TRUE(Click(layout::kStopRecording));
   size_t notice = 0;

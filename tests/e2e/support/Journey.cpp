@@ -344,6 +344,21 @@ std::vector<platform::Rect> Journey::PopupRects() {
   return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult Journey::ClickAndWatch(const platform::Rect& control, const platform::Rect& watched,
+                                                  const std::string& change) {
+  platform::Bitmap window;
+  if (auto r = SettledWindowPixels(&window); !r) return r;
+  const platform::Bitmap before = window.Clone(watched);
+  if (auto r = Click(control); !r) return r;
+  return WaitUntil(
+      change,
+      [&] {
+        const platform::Bitmap now = WindowPixels();
+        return !now.IsEmpty() && now.Clone(watched) != before;
+      },
+      [] { return std::string("the same pixels as before the click"); });
+}
+
 ::testing::AssertionResult Journey::DoubleClickAt(platform::Point p) {
   platform::Rect w;
   if (auto r = GetWindowRect(&w); !r) return r;

@@ -95,6 +95,10 @@ class Journey : public ::testing::Test {
   ::testing::AssertionResult Click(const platform::Rect& control);
   ::testing::AssertionResult ClickAt(platform::Point windowPoint);
   ::testing::AssertionResult DoubleClickAt(platform::Point windowPoint);
+  // Clicks `control` and waits until `watched` (window pixels) looks
+  // different: `change` says what that shows (a button enabled ...).
+  ::testing::AssertionResult ClickAndWatch(const platform::Rect& control, const platform::Rect& watched,
+                                           const std::string& change);
   // Moves the pointer to a point in window pixels.
   ::testing::AssertionResult MoveTo(platform::Point windowPoint);
   // Presses the left button at `from` (window pixels), moves by `by` in
