@@ -41,7 +41,7 @@ bool ExportProfileFile(const SettingsStore& store, const std::string& path) {
 
 bool IsProfileFile(const std::string& path) {
     IniFile ini(path);
-    ini.BeginBatch();
+    ini.BeginBatch(platform::IniAccess::kRead);  // only reads: no lock file beside a file that may be anything
     auto has = [&ini](std::string_view section, const char* key) {
         return ini.GetString(section, key, kAbsent) != kAbsent;
     };
