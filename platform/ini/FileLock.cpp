@@ -7,11 +7,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <map>
+#include <memory>
+#include <mutex>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -47,19 +50,51 @@ int OpenLockFile(const std::string& lockPath) {
     return fd;
 }
 
-// Polls a non-blocking flock until `limit`; the pause grows from 0.2 ms to
-// 4 ms, short enough to catch the gap between a busy peer's writes.
+// A wait for the lock in the kernel's queue, on a helper thread with its own
+// descriptor of the same open file, so the lock comes as soon as the holder
+// lets go (polling misses the short gaps between a busy peer's writes).
+struct QueuedWait {
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    bool locked = false;
+    bool abandoned = false;
+};
+
+void WaitInQueue(int fd, std::shared_ptr<QueuedWait> wait) {
+    int rc;
+    do {
+        rc = flock(fd, LOCK_EX);
+    } while (rc != 0 && errno == EINTR);
+    std::lock_guard<std::mutex> hold(wait->mutex);
+    // Given up meanwhile: let go at once. Otherwise the caller's descriptor
+    // keeps the lock after this one is closed.
+    if (rc == 0 && wait->abandoned) flock(fd, LOCK_UN);
+    close(fd);
+    wait->locked = rc == 0 && !wait->abandoned;
+    wait->finished = true;
+    wait->done.notify_all();
+}
+
 bool LockWithin(int fd, std::chrono::milliseconds limit) {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline = Clock::now() + limit;
-    std::chrono::microseconds pause{200};
-    for (;;) {
-        if (flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
-        if (errno != EWOULDBLOCK && errno != EINTR) return false;
-        if (Clock::now() >= deadline) return false;
-        std::this_thread::sleep_for(pause);
-        pause = std::min(pause * 2, std::chrono::microseconds{4000});
+    int rc;
+    do {
+        rc = flock(fd, LOCK_EX | LOCK_NB);
+    } while (rc != 0 && errno == EINTR);
+    if (rc == 0) return true;
+    if (errno != EWOULDBLOCK || limit.count() <= 0) return false;
+    const int helperFd = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (helperFd < 0) return false;
+    auto wait = std::make_shared<QueuedWait>();
+    try {
+        std::thread(WaitInQueue, helperFd, wait).detach();
+    } catch (const std::system_error&) {
+        close(helperFd);
+        return false;
     }
+    std::unique_lock<std::mutex> hold(wait->mutex);
+    if (!wait->done.wait_for(hold, limit, [&] { return wait->finished; })) wait->abandoned = true;
+    return wait->locked;
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 //
 // The wait is bounded: after kWaitLimit the holder goes on without the lock
 // and says so in one line on standard error, so a stuck peer cannot freeze
-// the window. Locks of the same file nest within one thread (the inner one
+// the window. A contended lock is waited for in the kernel's queue (a
+// blocking flock on a helper thread), so a busy peer cannot starve us; a
+// helper given up on lets go of the lock as soon as it gets it. Locks of the same file nest within one thread (the inner one
 // shares the outer one's hold); other threads and processes wait.
 
 #include <chrono>

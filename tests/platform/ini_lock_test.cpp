@@ -63,6 +63,8 @@ TEST(FileLockTest, AnotherHolderWaitsUntilReleaseOrItsLimit) {
     EXPECT_EQ(waiter.wait_for(100ms), std::future_status::timeout);
     lock.Release();
     EXPECT_EQ(waiter.get(), FileLock::State::kHeld);
+    // The wait given up on earlier holds nothing now.
+    EXPECT_EQ(StateFromAnotherThread(path, 500ms), FileLock::State::kHeld);
 }
 
 TEST(FileLockTest, NestedLocksInOneThreadShareTheHold) {

@@ -1,0 +1,53 @@
+// crash_driver ROOT SEED: the whole program on the headless backend, with
+// ROOT/program as its program folder, ROOT/config as the configuration
+// folder and ROOT/runtime as the runtime folder. Once the main window is up a
+// scripted user (seeded with SEED) changes settings and macros until the
+// process is killed, or ends the program after kMaxChanges. Everything is
+// journaled to ROOT/journal.txt (CrashJournal.h).
+
+#include "app/ConfigApp.h"
+#include "app/ConfigDlg.h"
+#include "platform/headless/Headless.h"
+#include "platform/os/Folders.h"
+#include "tests/crash/driver/DriverJournal.h"
+#include "tests/crash/driver/ScriptedUser.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr int kMaxChanges = 2000;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: crash_driver ROOT SEED\n");
+        return 2;
+    }
+    const std::string root = std::string(argv[1]) + "/";
+    const unsigned seed = static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10));
+    if (!crashtest::DriverJournal().Open(root + "journal.txt")) return 1;
+    setenv("XDG_CONFIG_HOME", (root + "config").c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", (root + "runtime").c_str(), 1);
+    platform::os::SetProgramFolder(root + "program/");
+
+    platform::Headless headless;
+    app::CConfigApp application;
+    app::CConfigDlg* dialog = nullptr;
+    application.SetWindowSetUp([&](app::CConfigDlg& dlg) { dialog = &dlg; });
+    headless.Then([&] {
+        headless.Pump();
+        if (dialog == nullptr) return;
+        crashtest::DriverJournal().Line("ready");
+        crashtest::ScriptedUser user(headless, *dialog, seed);
+        for (int i = 0; i < kMaxChanges && user.ChangeSomething(); ++i) {
+        }
+        if (HWND main = ::FindWindow(app::CConfigDlg::kWindowTitle)) headless.RequestClose(main);
+    });
+    application.Execute();
+    return 0;
+}
