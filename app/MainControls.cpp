@@ -7,9 +7,12 @@
 #include "pages/OwnColorSelect.h"
 #include "macros/controls/ListBoxEx.h"
 #include "skin/SkinFile.h"
+#include "skin/CaptionFace.h"
 #include "skin/SkinPaths.h"
 
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace app {
@@ -45,8 +48,16 @@ platform::Size MainControls::Build(CWnd& parent) {
     screens.push_back(skin.ScreenImagePath("Main"));
     screens.push_back(skin.ScreenImagePath(layout.hoverImage));
   }
-  // The page pictures are most of the start-up's work: decode them at once.
+  // The page pictures are most of the start-up's work: decode them at once,
+  // while another thread prepares the caption face for the first captions.
+  std::thread fonts;
+  try {
+    fonts = std::thread(PrepareCaptionFace);
+  } catch (const std::system_error&) {
+    // no thread to be had: the first caption opens the face
+  }
   PictureCache::Instance().Preload(screens);
+  if (fonts.joinable()) fonts.join();
   for (std::size_t i = 0; i < layouts.size(); ++i) {
     pictures_[i].main = skins[i].SharedScreenImage("Main");
     pictures_[i].hover = skins[i].SharedScreenImage(layouts[i].hoverImage);

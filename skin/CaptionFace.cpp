@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "platform/gfx/FontCache.h"
 #include "skin/LanguageStrings.h"
 #include "skin/TextCodec.h"
 
@@ -32,4 +33,17 @@ void SetCaptionFaceName(std::string_view name) {
 
 void LoadCaptionFaceName(const std::string& languageFile) {
   SetCaptionFaceName(LookupText(languageFile, "MAIN", "FONT"));
+}
+
+void PrepareCaptionFace() {
+  struct Size {
+    int height, weight;
+  };
+  platform::Font font;
+  font.faceName = CaptionFaceName();
+  for (Size size : {Size{13, 500}, Size{14, 400}, Size{15, 400}}) {  // number fields, buttons, labels
+    font.height = size.height;
+    font.weight = size.weight;
+    platform::FontCache::Instance().Metrics(font);
+  }
 }

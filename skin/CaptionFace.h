@@ -16,3 +16,9 @@ void SetCaptionFaceName(std::string_view name);
 // Sets the caption face name from the language file's "MAIN"/"FONT" entry
 // (empty when it is missing).
 void LoadCaptionFaceName(const std::string& languageFile);
+
+// Matches and opens the caption face at the caption sizes (at the first
+// text of a process this includes fontconfig's set-up), so the captions
+// drawn later find it ready. Safe to run on another thread while the window
+// is built.
+void PrepareCaptionFace();
