@@ -223,6 +223,12 @@ void Journey::TearDown() {
     const std::string tree = workDir_ + "/" + TestName() + ".windows";
     std::ofstream(tree) << RunCommand({"xwininfo", "-root", "-tree"}, x_.ClientEnvironment(), 10s, &why).value_or(why);
     std::cout << "the X server's windows: " << tree << "\n";
+    // And which display the program talks to: its X connection's peer is
+    // the server's socket of that display number.
+    const std::string sockets = workDir_ + "/" + TestName() + ".sockets";
+    std::ofstream(sockets) << "program " << program_.Pid() << ", this journey's display " << x_.Display() << "\n"
+                           << RunCommand({"ss", "-xp"}, EnvironmentWith({}), 10s, &why).value_or(why);
+    std::cout << "the processes' local sockets: " << sockets << "\n";
     return shown;
   }
   if (windows.empty()) {
