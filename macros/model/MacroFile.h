@@ -14,8 +14,9 @@ namespace macros {
 inline constexpr char kMacroSection[] = "Setting";
 inline constexpr char kMacroExtension[] = ".macro";
 
-// Writes the four keys in order in one replacement of the file; other
-// sections and keys of an existing file stay. False when writing failed.
+// Writes the four keys in order in one replacement of the file, holding the
+// file's lock from reading it to replacing it; other sections and keys of an
+// existing file stay. False when writing failed.
 bool WriteMacroFile(const std::string& path, const MacroBlock& block, int count, int loopTime,
                     platform::FileFlush flush = platform::FileFlush::kFlush);
 
