@@ -92,8 +92,10 @@ class ButtonAssignment : public Journey {
   // (beside the menu); the sub-menu's screen rectangle in *sub.
   ::testing::AssertionResult OpenSubMenu(const platform::Rect& menu, int item, platform::Rect* sub) {
     const platform::Point at = MenuItemCentre(menu, item);
-    if (!X().Xdotool({"mousemove", "--sync", std::to_string(at.x), std::to_string(at.y)})) {
-      return Failure("the pointer on menu item " + std::to_string(item), X().Error());
+    if (auto r = Xdo({"mousemove", "--sync", std::to_string(at.x), std::to_string(at.y)},
+                     "the pointer on menu item " + std::to_string(item));
+        !r) {
+      return r;
     }
     std::vector<platform::Rect> popups;
     if (auto r = WaitForPopups(2, &popups); !r) return r;
@@ -227,7 +229,8 @@ TEST_F(ButtonAssignment, ChoiceIsSavedAnnouncedShownAndKept) {
 
   // A new start reads the assignment back from Mouse.ini.
   ASSERT_TRUE(Click(layout::kClose));
-  ASSERT_TRUE(Program().WaitExit(kStepTimeout).has_value()) << "the close button did not end the program";
+  ASSERT_TRUE(Check(Program().WaitExit(kStepTimeout).has_value(), "the program ended by the close button",
+                    "still running"));
   ASSERT_TRUE(StartProgram());
   ASSERT_TRUE(OpenButtonsPage());
   platform::Bitmap again;

@@ -49,11 +49,11 @@ TEST_F(FirstStart, PagesDragAndCloseWriteNothing) {
   ASSERT_TRUE(WaitForPage(Page::kHome)) << "the moved window is drawn at its new place";
 
   // Enter and Escape, typed into the window, never close it.
-  ASSERT_TRUE(X().Xdotool({"windowfocus", "--sync", WindowId()})) << X().Error();
+  ASSERT_TRUE(Xdo({"windowfocus", "--sync", WindowId()}, "the keyboard focus on the window"));
   const std::optional<std::string> focus = X().Xdotool({"getwindowfocus"});
   ASSERT_TRUE(CheckEqual("the window with the keyboard focus (else the keys go elsewhere)", focus.value_or(""),
                          WindowId() + "\n"));
-  ASSERT_TRUE(X().Xdotool({"key", "--delay", "50", "Return", "Escape"})) << X().Error();
+  ASSERT_TRUE(Xdo({"key", "--delay", "50", "Return", "Escape"}, "Enter and Escape typed into the window"));
   ASSERT_TRUE(WaitForPage(Page::kHome));
   ASSERT_TRUE(Check(Program().Running(), "the program still running after Enter and Escape", "it ended"));
 

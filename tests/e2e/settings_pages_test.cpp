@@ -161,7 +161,7 @@ TEST_F(SettingsPages, PollingRatesAndUnplug) {
 TEST_F(SettingsPages, DpiStage3DraggedTo4000) {
   ASSERT_TRUE(Start());
   const platform::Bitmap thumb = platform::LoadImageFile(ProgramDir() + "skins/arrow1.png");
-  ASSERT_FALSE(thumb.IsEmpty()) << "no thumb picture in " << ProgramDir() << "skins/";
+  ASSERT_TRUE(Check(!thumb.IsEmpty(), "the thumb picture " + ProgramDir() + "skins/arrow1.png", "none"));
   const SliderScale scale{layout::kDpiSlider.Width(), thumb.Width()};
   constexpr int kFactoryLevel = 6;  // stage 3 on a first start
   const int left12 = scale.FirstLeftOf(12);
@@ -235,7 +235,7 @@ TEST_F(SettingsPages, LightsModeAndColour) {
     ASSERT_TRUE(SettledWindowPixels(&settled));
     const std::optional<std::string> expected =
         ledColour({picker.x + pick.colour.x, picker.y + pick.colour.y});
-    ASSERT_TRUE(expected.has_value()) << X().Error();
+    ASSERT_TRUE(Check(expected.has_value(), "the colour drawn at the point to click", X().Error()));
     from = ServiceLineCount();
     ASSERT_TRUE(ClickScreen({picker.x + pick.click.x, picker.y + pick.click.y}));
     ASSERT_TRUE(WaitForServiceLine("recv 0x4CB ", {"LedMode=5"}, from));
