@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
-# Takes a screenshot of each page of the real program under a virtual X
-# server, into docs/screenshots/ (or the folder given), with an empty data
-# folder and the device-service stand-in beside it.
-# Usage: scripts/screenshots.sh [output-folder]
+# Takes screenshots of the real program under a virtual X server, into
+# docs/screenshots/ (or the folder given), with an empty data folder and the
+# device-service stand-in beside it: each page, the assignment menu with a
+# sub-menu open, the key, XShoot and DPI-shift dialogs opened from that menu,
+# the macro delay and rename dialogs, and the fire-key dialog (which no menu
+# entry opens; the helper brontel-dialogshot shows it with the same skin).
+# Usage: scripts/screenshots.sh [output-folder] [build-folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-docs/screenshots}
+build=${2:-build}
 mkdir -p "$out"
-program=build/program/brontel-config
-devsvc=build/program/brontel-devsvc
-[ -x "$program" ] || ./scripts/build.sh build
+program=$build/program/brontel-config
+devsvc=$build/program/brontel-devsvc
+dialogshot=$build/tools/dialogshot/brontel-dialogshot
+[ -x "$program" ] && [ -x "$dialogshot" ] || ./scripts/build.sh "$build"
 
 work=$(mktemp -d)
 fdfile="$work/display"
@@ -35,7 +40,8 @@ export DISPLAY=":$(head -n1 "$fdfile")"
 "$devsvc" </dev/null >"$work/devsvc.log" 2>&1 &
 pids+=($!)
 "$program" >/dev/null 2>&1 &
-pids+=($!)
+program_pid=$!
+pids+=("$program_pid")
 window=""
 for _ in $(seq 100); do
   window=$(xdotool search --name "^Brontel gaming mouse$" 2>/dev/null | head -n1 || true)
@@ -46,18 +52,47 @@ done
 read -r wx wy < <(xdotool getwindowgeometry --shell "$window" |
   awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}')
 
-# Clicks the centre of a window rectangle (left top right bottom), then
+# The visible windows of process $1 other than window $2, one
+# "left top width height" line each.
+popups() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null || true); do
+    [ "$id" = "$2" ] && continue
+    xdotool getwindowgeometry --shell "$id" |
+      awk -F= '/^X=/{x=$2} /^Y=/{y=$2} /^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print x, y, w, h}'
+  done
+}
+# Waits until the program shows $1 popups; their geometry in $popup_lines,
+# sorted from left to right.
+popup_lines=""
+wait_popups() {
+  for _ in $(seq 100); do
+    popup_lines=$(popups "$program_pid" "$window" | sort -n)
+    [ "$(printf '%s' "$popup_lines" | grep -c .)" = "$1" ] && return 0
+    sleep 0.05
+  done
+  echo "expected $1 popup windows, found: $popup_lines" >&2
+  exit 1
+}
+# Moves the pointer to screen point ($1, $2); clicks it with a third
+# argument "click".
+at() {
+  if [ "${3:-}" = click ]; then xdotool mousemove --sync "$1" "$2" click 1; else xdotool mousemove --sync "$1" "$2"; fi
+  sleep 0.3
+}
+# Clicks the centre of a main-window rectangle (left top right bottom), then
 # moves the pointer off the window so no hover look is captured.
 click() {
-  xdotool mousemove $((wx + ($1 + $3) / 2)) $((wy + ($2 + $4) / 2)) click 1
-  sleep 0.3
+  at $((wx + ($1 + $3) / 2)) $((wy + ($2 + $4) / 2)) click
   xdotool mousemove 1200 780
   sleep 0.3
 }
-shoot() {
-  import -window root -crop "900x660+${wx}+${wy}" +repage "$out/$1.png"
-  echo "$out/$1.png"
+# Saves the screen rectangle (left top width height) as $5.png.
+shoot_rect() {
+  import -window root -crop "${3}x${4}+${1}+${2}" +repage -strip "$out/$5.png"
+  echo "$out/$5.png"
 }
+shoot() { shoot_rect "$wx" "$wy" 900 660 "$1"; }
 
 sleep 0.5
 shoot home
@@ -65,3 +100,78 @@ click 91 259 219 290 && shoot buttons && click 780 511 858 536
 click 706 378 834 409 && shoot macro && click 779 510 858 535
 click 706 259 834 290 && shoot lighting && click 779 510 858 535
 click 91 378 219 409 && shoot performance && click 779 510 858 535
+
+# ---- the assignment menu and the dialogs it opens ---------------------------
+advanced=7  # the menu item whose sub-menu holds the dialogs' functions
+# Opens the menu of assignment button 2 and the sub-menu of "Advanced", the
+# pointer on sub-menu item $1; sets mx my mw (menu) and sx sy (sub-menu).
+open_advanced() {
+  at $((wx + 384)) $((wy + 331)) click
+  wait_popups 1
+  read -r mx my mw _ <<<"$popup_lines"
+  local row=$((my + 24 * advanced + 12))
+  at $((mx + mw / 2)) "$row"
+  wait_popups 2
+  read -r sx sy _ < <(printf '%s\n' "$popup_lines" | tail -n1)
+  at $((sx + 5)) "$row"
+  at $((sx + 40)) $((sy + 24 * $1 + 12))
+}
+# Chooses sub-menu item $1 of "Advanced"; the dialog's geometry in dx dy dw dh.
+open_dialog() {
+  open_advanced "$1"
+  at $((sx + 40)) $((sy + 24 * $1 + 12)) click
+  wait_popups 1
+  read -r dx dy dw dh <<<"$popup_lines"
+  xdotool mousemove 1200 780
+  sleep 0.3
+}
+# Clicks the centre of a dialog rectangle (left top right bottom).
+in_dialog() { at $((dx + ($1 + $3) / 2)) $((dy + ($2 + $4) / 2)) click; }
+
+click 91 259 219 290
+open_advanced 1
+# The main window with the menu and the sub-menu, which may reach below it.
+read -r ux uy uw uh < <(printf '%s\n' "$wx $wy 900 660" "$popup_lines" |
+  awk '{r=$1+$3; b=$2+$4; if (NR==1||$1<l) l=$1; if (NR==1||$2<t) t=$2; if (r>R) R=r; if (b>B) B=b}
+       END{print l, t, R-l, B-t}')
+shoot_rect "$ux" "$uy" "$uw" "$uh" assignment-menu
+at $((wx + 600)) $((wy + 150)) click  # a click beside the menu closes it
+wait_popups 0
+
+open_dialog 7 && xdotool key a && sleep 0.3
+shoot_rect "$dx" "$dy" "$dw" "$dh" key-dialog && in_dialog 272 252 376 274 && wait_popups 0
+open_dialog 6 && shoot_rect "$dx" "$dy" "$dw" "$dh" xshoot-dialog && in_dialog 272 252 376 274 && wait_popups 0
+open_dialog 3 && shoot_rect "$dx" "$dy" "$dw" "$dh" dpishift-dialog && in_dialog 275 250 376 275 && wait_popups 0
+click 780 511 858 536
+
+# ---- the macro page's dialogs ------------------------------------------------
+click 706 378 834 409
+click 215 139 265 163                                     # a new macro
+click 128 505 227 529                                     # start recording
+xdotool keydown a sleep 0.2 keyup a && sleep 0.3
+click 244 505 344 529                                     # stop
+at $((wx + 230)) $((wy + 183 + 20 + 10))                  # row 1: the delay
+xdotool click --repeat 2 --delay 60 1
+wait_popups 1
+read -r dx dy dw dh <<<"$popup_lines"
+xdotool mousemove 1200 780 && sleep 0.3
+shoot_rect "$dx" "$dy" "$dw" "$dh" delay-dialog
+xdotool key Escape && in_dialog 272 252 376 274 && wait_popups 0
+click 319 139 388 163                                     # rename
+wait_popups 1
+read -r dx dy dw dh <<<"$popup_lines"
+shoot_rect "$dx" "$dy" "$dw" "$dh" rename-dialog && in_dialog 272 252 376 274 && wait_popups 0
+
+# ---- the fire-key dialog -------------------------------------------------------
+kill "$program_pid" && wait "$program_pid" 2>/dev/null || true
+"$dialogshot" "$build/program" >/dev/null 2>&1 &
+helper_pid=$!
+pids+=("$helper_pid")
+for _ in $(seq 100); do
+  popup_lines=$(popups "$helper_pid" none | awk '$3 != 900' | sort -n)
+  [ -n "$popup_lines" ] && break
+  sleep 0.05
+done
+read -r dx dy dw dh <<<"$popup_lines"
+sleep 0.5
+shoot_rect "$dx" "$dy" "$dw" "$dh" firekey-dialog
