@@ -47,14 +47,11 @@ protected:
 
 // A popup menu's item in miniature: it shows a hover look by holding the
 // capture while the pointer is over it (a move over it takes the capture, a
-// move reported elsewhere lets it go), and while it hovers it shows a
-// sub-menu window; the sub-menu closes when the pointer is on neither.
-class HoverCell : public CWnd {
+// move reported elsewhere lets it go).
+class HoverItem : public CWnd {
 public:
     std::vector<Point> moves;  // screen points of every move it got
     bool hover = false;
-    Plain sub;
-    Rect subRect;
 
 protected:
     void OnMouseMove(UINT flags, Point point) override {
@@ -65,17 +62,39 @@ protected:
                 hover = true;
                 SetCapture();
                 Invalidate();
-                if (!sub.IsWindow() && sub.Create(nullptr, subRect, WS_POPUP)) sub.ShowWindow(SW_SHOW);
+                Entered();
             }
         } else if (::WindowFromPoint(point) != m_hWnd) {
             hover = false;
             ::ReleaseCapture();
             Invalidate();
-            if (!subRect.Contains(point)) sub.DestroyWindow();
+            Left(point);
         }
         CWnd::OnMouseMove(flags, point);
     }
     void OnPaint(platform::Canvas& canvas) override { canvas.FillRect(GetClientRect(), hover ? kHover : kIdle); }
+    virtual void Entered() {}
+    virtual void Left(Point) {}
+};
+
+// An item with a sub-menu: a window beside the menu with one item of its
+// own, shown while the item hovers; it closes when the pointer is on
+// neither.
+class HoverCell : public HoverItem {
+public:
+    Plain sub;
+    HoverItem subItem;
+    Rect subRect;
+
+protected:
+    void Entered() override {
+        if (sub.IsWindow() || !sub.Create(nullptr, subRect, WS_POPUP)) return;
+        subItem.Create(&sub, Rect{0, 0, subRect.Width(), 50}, WS_CHILD | WS_VISIBLE);
+        sub.ShowWindow(SW_SHOW);
+    }
+    void Left(Point at) override {
+        if (!subRect.Contains(at)) sub.DestroyWindow();
+    }
 };
 
 class Crossing : public ::testing::Test {
@@ -94,10 +113,12 @@ protected:
         backend = platform::sdl::SdlBackend::Create();
         ASSERT_TRUE(backend) << SDL_GetError();
         platform::SetBackend(backend.get());
+        x->MovePointer({5, 5});  // on no window
     }
     void TearDown() override {
         if (!backend) return;
         cell.sub.DestroyWindow();
+        cell.DestroyWindow();
         menu.DestroyWindow();
         main.DestroyWindow();
         platform::SetBackend(nullptr);
@@ -154,7 +175,7 @@ TEST_F(Crossing, PointerLeavingAMenuPastItsEdgeIsSeenWhereItIsAndTheCaptureGoesO
     x->MovePointer({50, 50});
     Pump(100);
     x->MovePointer(onCell);
-    ASSERT_TRUE(PumpUntil([&] { return cell.sub.IsWindow() && x->Pixel({230, 150}) == Opaque(kPlain); }))
+    ASSERT_TRUE(PumpUntil([&] { return cell.sub.IsWindow() && x->Pixel({230, 200}) == Opaque(kPlain); }))
         << "the item's sub-menu never showed";
     EXPECT_TRUE(ScreenShows(onCell, kHover));
 
@@ -185,6 +206,33 @@ TEST_F(Crossing, PointerLeavingAMenuPastItsEdgeIsSeenWhereItIsAndTheCaptureGoesO
     EXPECT_EQ(main.moves.size(), mainMoves);
     EXPECT_TRUE(ScreenShows(onCell, kIdle)) << "the item still shows its hover look";
     EXPECT_EQ(x->Pixel(past), Opaque(kPlain));
+}
+
+TEST_F(Crossing, PointerMovingIntoTheSubMenuHoversItsItemOnTheScreen) {
+    const Rect mainRect = Rect::FromXYWH(20, 20, 500, 400);
+    const Rect menuRect = Rect::FromXYWH(100, 100, 120, 100);
+    cell.subRect = Rect::FromXYWH(220, 100, 100, 100);
+    ASSERT_TRUE(main.Create(nullptr, mainRect, WS_POPUP));
+    main.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(menu.Create(&main, menuRect, WS_POPUP));
+    ASSERT_TRUE(cell.Create(&menu, Rect{0, 0, 120, 50}, WS_CHILD | WS_VISIBLE));
+    menu.ShowWindow(SW_SHOW);
+    const Point onCell{160, 125};
+    ASSERT_TRUE(ScreenShows(onCell, kIdle)) << "the windows never showed";
+    x->MovePointer({50, 50});
+    Pump(100);
+    x->MovePointer(onCell);
+    const Point onSubItem{260, 125};
+    ASSERT_TRUE(ScreenShows(onSubItem, kIdle)) << "the item's sub-menu never showed";
+
+    // Into the sub-menu along the item's row, then on within its item.
+    x->MovePointer({226, 125});
+    Pump(100);
+    x->MovePointer(onSubItem);
+    EXPECT_TRUE(PumpUntil([&] { return cell.subItem.hover; })) << "the sub-menu's item never hovered";
+    EXPECT_TRUE(cell.sub.IsWindow());
+    EXPECT_TRUE(ScreenShows(onSubItem, kHover)) << "the screen shows the sub-menu's item without its hover look";
+    EXPECT_TRUE(ScreenShows(onCell, kIdle));
 }
 
 }  // namespace
