@@ -89,6 +89,8 @@ class CConfigDlg : public CDialog, private external::DeviceServiceHost {
 
   bool PreTranslateMessage(MSG* msg) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // Other processes may post only the device service's messages.
+  bool AcceptsRemoteMessage(UINT message) const override { return external::IsDeviceEvent(message); }
 
  protected:
   // ---- handlers ----------------------------------------------------------------

@@ -27,6 +27,14 @@ void DeviceLink::PollingRateChanged(int code) {
 
 // ---- incoming -------------------------------------------------------------------
 
+bool IsDeviceEvent(std::uint32_t message) {
+  static constexpr std::uint32_t kEvents[] = {kDpiStagesChanged, kMouseUnplugged, kServiceNotice,
+                                              kDeviceSideChange, kShowBlankPage,   kServiceRequest};
+  for (std::uint32_t e : kEvents)
+    if (message == e) return true;
+  return false;
+}
+
 int LedModeFromReport(std::int64_t lParam) {
   static constexpr struct {
     std::int64_t bit;

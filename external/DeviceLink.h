@@ -44,6 +44,13 @@ enum DeviceEvent : std::uint32_t {
   kServiceRequest = 0x40A,     // lParam 11, 12, 18, 20, 22
 };
 
+// Whether `message` is one the service sends to the main window: the only
+// numbers the main window takes from other processes. Its other private
+// numbers (slider, menu, colour, macro list, hook messages) come from its
+// own controls, and a peer posting them could change settings or open
+// dialogs without the user.
+bool IsDeviceEvent(std::uint32_t message);
+
 // The kinds of a device-side change (0x505 wParam).
 enum DeviceChange : std::int64_t {
   kChangeDpiStage = 8,

@@ -70,6 +70,7 @@ int MacroLibrary::IndexOf(const std::string& name) const {
 
 bool MacroLibrary::IsValidMacroName(std::string_view name) {
     if (name.empty() || name == "." || name == "..") return false;
+    if (name.size() > kLongestName) return false;
     if (IsBlank(name.front()) || IsBlank(name.back())) return false;
     for (const char c : name) {
         const auto u = static_cast<unsigned char>(c);

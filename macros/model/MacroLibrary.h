@@ -8,6 +8,7 @@
 #include "platform/ini/AtomicFile.h"
 #include "settings/DeviceNotifier.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -51,8 +52,12 @@ public:
 
     // A name usable as a file name in the macro folder and as an INI value:
     // not empty, not "." or "..", no "/" or "\", no control character (NUL
-    // included), no blank at either end (the INI reader drops those).
+    // included), no blank at either end (the INI reader drops those), at
+    // most kLongestName bytes.
     static bool IsValidMacroName(std::string_view name);
+    // Leaves room within a file name's 255 bytes for the extension and for
+    // the temporary and lock files that writing the macro file makes beside it.
+    static constexpr std::size_t kLongestName = 200;
 
     // macro folder + name + ".macro"; empty for a name that is not valid.
     std::string MacroFilePath(const std::string& name) const;

@@ -137,44 +137,55 @@ void Endpoint::Close() {
     }
 }
 
-std::optional<EndpointMessage> Endpoint::ReceiveOne() {
-    if (fd_ < 0) return std::nullopt;
-    for (;;) {
-        // One byte more than a message, so a longer datagram shows as such.
-        unsigned char data[kEndpointDatagramSize + 1];
-        iovec iov{data, sizeof data};
-        alignas(cmsghdr) unsigned char control[CMSG_SPACE(sizeof(ucred)) + 64];
-        msghdr header{};
+Endpoint::Read Endpoint::ReadOne(EndpointMessage& out) {
+    if (fd_ < 0) return Read::kNothing;
+    // One byte more than a message, so a longer datagram shows as such.
+    unsigned char data[kEndpointDatagramSize + 1];
+    iovec iov{data, sizeof data};
+    alignas(cmsghdr) unsigned char control[CMSG_SPACE(sizeof(ucred)) + 64];
+    msghdr header{};
+    ssize_t n;
+    do {
+        header = msghdr{};
         header.msg_iov = &iov;
         header.msg_iovlen = 1;
         header.msg_control = control;
         header.msg_controllen = sizeof control;
-        ssize_t n = recvmsg(fd_, &header, MSG_DONTWAIT | MSG_CMSG_CLOEXEC);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return std::nullopt;  // EAGAIN: nothing more queued
-        }
-        bool fromUs = false;
-        for (cmsghdr* c = CMSG_FIRSTHDR(&header); c != nullptr; c = CMSG_NXTHDR(&header, c)) {
-            if (c->cmsg_level == SOL_SOCKET && c->cmsg_type == SCM_CREDENTIALS &&
-                c->cmsg_len >= CMSG_LEN(sizeof(ucred))) {
-                ucred cred;
-                std::memcpy(&cred, CMSG_DATA(c), sizeof cred);
-                fromUs = cred.uid == getuid();
-            } else if (c->cmsg_level == SOL_SOCKET && c->cmsg_type == SCM_RIGHTS) {
-                // Descriptors are never expected; close any that were passed.
-                std::size_t count = (c->cmsg_len - CMSG_LEN(0)) / sizeof(int);
-                for (std::size_t i = 0; i < count; ++i) {
-                    int passed;
-                    std::memcpy(&passed, CMSG_DATA(c) + i * sizeof(int), sizeof passed);
-                    close(passed);
-                }
+        n = recvmsg(fd_, &header, MSG_DONTWAIT | MSG_CMSG_CLOEXEC);
+    } while (n < 0 && errno == EINTR);
+    if (n < 0) return Read::kNothing;  // EAGAIN: nothing more queued
+
+    bool fromUs = false;
+    for (cmsghdr* c = CMSG_FIRSTHDR(&header); c != nullptr; c = CMSG_NXTHDR(&header, c)) {
+        if (c->cmsg_level == SOL_SOCKET && c->cmsg_type == SCM_CREDENTIALS &&
+            c->cmsg_len >= CMSG_LEN(sizeof(ucred))) {
+            ucred cred;
+            std::memcpy(&cred, CMSG_DATA(c), sizeof cred);
+            fromUs = cred.uid == getuid();
+        } else if (c->cmsg_level == SOL_SOCKET && c->cmsg_type == SCM_RIGHTS) {
+            // Descriptors are never expected; close any that were passed.
+            std::size_t count = (c->cmsg_len - CMSG_LEN(0)) / sizeof(int);
+            for (std::size_t i = 0; i < count; ++i) {
+                int passed;
+                std::memcpy(&passed, CMSG_DATA(c) + i * sizeof(int), sizeof passed);
+                close(passed);
             }
         }
-        if (!fromUs || (header.msg_flags & MSG_TRUNC) != 0) continue;
-        if (std::optional<EndpointMessage> msg =
-                DecodeEndpointMessage(data, static_cast<std::size_t>(n))) {
-            return msg;
+    }
+    if (!fromUs || (header.msg_flags & MSG_TRUNC) != 0) return Read::kDropped;
+    std::optional<EndpointMessage> msg = DecodeEndpointMessage(data, static_cast<std::size_t>(n));
+    if (!msg) return Read::kDropped;
+    out = *msg;
+    return Read::kMessage;
+}
+
+std::optional<EndpointMessage> Endpoint::ReceiveOne() {
+    EndpointMessage msg;
+    for (;;) {
+        switch (ReadOne(msg)) {
+            case Read::kNothing: return std::nullopt;
+            case Read::kDropped: continue;
+            case Read::kMessage: return msg;
         }
     }
 }

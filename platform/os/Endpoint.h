@@ -3,7 +3,10 @@
 // binds a Unix datagram socket at <runtime>/<title>.sock, and a message to it
 // is one 24-byte datagram, little-endian:
 //   message (u32), reserved (u32, 0), wParam (i64), lParam (i64).
-// The owner polls fd() in its message loop and drains ReceiveOne(); no threads.
+// The owner polls fd() in its message loop and reads a bounded number of
+// datagrams per pass (ReadOne), so a peer that floods the socket can neither
+// hold the loop nor grow its queue: what does not fit the kernel's short
+// receive queue is refused to the sender. No threads.
 
 #include <cstddef>
 #include <cstdint>
@@ -38,6 +41,12 @@ public:
     // Non-blocking descriptor to wait on for readability.
     int fd() const { return fd_; }
     const std::string& path() const { return path_; }
+
+    // What one read found: nothing waiting, a datagram that was dropped
+    // (another size, another user, truncated), or a message.
+    enum class Read { kNothing, kDropped, kMessage };
+    // Takes exactly one datagram, if one is waiting; `out` is set for kMessage.
+    Read ReadOne(EndpointMessage& out);
 
     // The next valid message waiting, or none when nothing valid is queued.
     // Datagrams of another size or from another user are dropped on the way.

@@ -26,7 +26,6 @@ bool MessageLoop::Next(MSG& out, bool wait) {
   // paints must not keep the loop from its messages and timers.
   bool painted = false;
   for (;;) {
-    TakeDatagrams();
     if (queue.Take(out)) return true;
     // Input is routed one event at a time, only once the queue is empty, so
     // each event sees the capture, focus and key state that the messages of
@@ -38,6 +37,7 @@ bool MessageLoop::Next(MSG& out, bool wait) {
       continue;
     }
     if (PostDueTimers()) continue;
+    if (TakeDatagrams()) continue;
     if (!wait) return false;
     if (lookRequested_) {
       lookRequested_ = false;
@@ -58,22 +58,31 @@ bool MessageLoop::TakeInput() {
   return true;
 }
 
-void MessageLoop::TakeDatagrams() {
+bool MessageLoop::TakeDatagrams() {
   WindowTree& tree = WindowTree::Get();
-  std::vector<HWND> tops = tree.ZOrder();
-  for (HWND t : tops) {
-    for (;;) {
+  bool read = false;
+  for (HWND t : tree.ZOrder()) {
+    for (int i = 0; i < kDatagramsPerPass; ++i) {
+      // Looked up again each time: the window may have lost its title (and
+      // endpoint) since the last pass.
       WindowNode* n = tree.Find(t);
       if (!n || !n->top->endpoint) break;
-      auto m = n->top->endpoint->ReceiveOne();
-      if (!m) break;
+      os::EndpointMessage m;
+      const os::Endpoint::Read r = n->top->endpoint->ReadOne(m);
+      if (r == os::Endpoint::Read::kNothing) break;
+      read = true;
+      if (r == os::Endpoint::Read::kDropped) continue;
       // Only the private range is taken from other processes: the system
       // messages below WM_USER mean things (pointers, destruction, input)
-      // that no peer may ask for.
-      if (m->message < WM_USER) continue;
-      ::PostMessage(t, m->message, WPARAM(m->wParam), LPARAM(m->lParam));
+      // that no peer may ask for; the window may narrow it further.
+      if (m.message < WM_USER || !n->wnd || !n->wnd->AcceptsRemoteMessage(m.message)) continue;
+      ::PostMessage(t, m.message, WPARAM(m.wParam), LPARAM(m.lParam));
+      // One message per window and pass: the user's input is looked at
+      // again before the next, however long its handler takes.
+      break;
     }
   }
+  return read;
 }
 
 bool MessageLoop::PostDueTimers() {

@@ -32,6 +32,11 @@ bool MessageQueue::Empty() const {
   return queue_.empty();
 }
 
+std::size_t MessageQueue::Size() const {
+  std::lock_guard lock(mutex_);
+  return queue_.size();
+}
+
 void MessageQueue::Clear() {
   std::lock_guard lock(mutex_);
   queue_.clear();

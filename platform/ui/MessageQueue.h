@@ -20,6 +20,8 @@ class MessageQueue {
   // Takes the oldest message; false when empty.
   bool Take(MSG& out);
   bool Empty() const;
+  // Messages waiting now.
+  std::size_t Size() const;
   // Drops every message (between tests).
   void Clear();
 

@@ -138,6 +138,10 @@ class CWnd {
   virtual bool OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
   // Walks PreTranslateMessage from msg->hwnd up through its ancestors.
   static bool WalkPreTranslateTree(MSG* msg);
+  // Whether a message another process sent to this top-level window's
+  // endpoint is posted to it. Default: the private range (WM_USER and up);
+  // a window that knows its peers narrows it to what they may send.
+  virtual bool AcceptsRemoteMessage(UINT message) const { return message >= WM_USER; }
 
   // ---- relations and identity ----------------------------------------------
   CWnd* GetParent() const;

@@ -79,6 +79,8 @@ TEST(MacroLibraryTest, UsableNames) {
         {std::string("a\0b", 3), false},               {"tab\there", false},
         {"line\nbreak", false}, {"del\x7f", false},    {" lead", false},
         {"trail ", false},
+        // Room for the extension and the files written beside it.
+        {std::string(200, 'm'), true}, {std::string(201, 'm'), false},
     };
     for (const auto& [name, usable] : cases)
         EXPECT_EQ(MacroLibrary::IsValidMacroName(name), usable) << name;

@@ -85,6 +85,21 @@ TEST_F(EndpointTest, DatagramsOfAnyOtherSizeAreDropped) {
     EXPECT_FALSE(endpoint->ReceiveOne());
 }
 
+TEST_F(EndpointTest, ReadOneTakesExactlyOneDatagramAndSaysWhatItWas) {
+    std::optional<Endpoint> endpoint = Endpoint::Bind("BrontelMouseHid");
+    ASSERT_TRUE(endpoint);
+    for (std::size_t size : {0, 23, 25}) {
+        ASSERT_TRUE(SendRaw(endpoint->path(), std::vector<unsigned char>(size, 0x11))) << size;
+    }
+    ASSERT_TRUE(PostToTitle("BrontelMouseHid", 0x505, 9, 3));
+    // The loop reads a bounded number per pass, so each read is one datagram.
+    EndpointMessage msg;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(endpoint->ReadOne(msg), Endpoint::Read::kDropped) << i;
+    ASSERT_EQ(endpoint->ReadOne(msg), Endpoint::Read::kMessage);
+    EXPECT_EQ(msg, (EndpointMessage{0x505, 9, 3}));
+    EXPECT_EQ(endpoint->ReadOne(msg), Endpoint::Read::kNothing);
+}
+
 TEST_F(EndpointTest, PostingWhereNobodyServesIsNotFound) {
     EXPECT_FALSE(PostToTitle("Nobody here", 1, 0, 0));
     {

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/os/Endpoint.h"
+#include "platform/ui/MessageQueue.h"
 #include "tests/platform/os_test_support.h"
 #include "tests/platform/ui_test_support.h"
 
@@ -186,6 +188,51 @@ TEST_F(TitleTest, DatagramToATitledWindowArrivesAsAPostedMessage) {
   // System messages are not taken from other processes.
   EXPECT_TRUE(Only(WM_CLOSE).empty());
   EXPECT_TRUE(w.IsWindow());
+}
+
+TEST_F(TitleTest, WindowNarrowsWhatOtherProcessesMayPost) {
+  struct OnlyServiceReports : RecordingWnd {
+    bool AcceptsRemoteMessage(UINT message) const override { return message == 0x505; }
+  } w;
+  ASSERT_TRUE(w.CreateEx(0, "Brontel test window", WS_POPUP, R(0, 0, 10, 10), nullptr));
+  Log().clear();
+  for (UINT m : {0x517u, 0x505u, WM_USER, 0x3403u})
+    ASSERT_TRUE(platform::os::PostToTitle("Brontel test window", m, 1, 2));
+  h.Pump();
+  EXPECT_EQ(Only(0x505).size(), 1u);
+  EXPECT_TRUE(Only(0x517).empty());
+  EXPECT_TRUE(Only(WM_USER).empty());
+  EXPECT_TRUE(Only(0x3403).empty());
+  // A message of the window's own is still posted locally as before.
+  ::PostMessage(w.m_hWnd, 0x517, 0, 0);
+  h.Pump();
+  EXPECT_EQ(Only(0x517).size(), 1u);
+}
+
+TEST_F(TitleTest, DatagramsWaitBehindInputAndEnterTheQueueOneAtATime) {
+  RecordingWnd w;
+  ASSERT_TRUE(w.CreateEx(0, "Brontel test window", WS_POPUP | WS_VISIBLE, R(0, 0, 50, 50), nullptr));
+  h.Pump();
+  constexpr int kSent = 8;
+  for (int i = 0; i < kSent; ++i) ASSERT_TRUE(platform::os::PostToTitle("Brontel test window", 0x505, i, 0));
+  h.Click({10, 10});
+  Log().clear();
+  std::size_t longest = 0;
+  MSG msg;
+  while (::PeekMessage(&msg)) {
+    if (msg.message == 0x505) longest = std::max(longest, platform::MessageQueue::Get().Size());
+    ::DispatchMessage(&msg);
+  }
+  // The click that came after the datagrams is handled before any of them,
+  // and a flood cannot queue more than the one message being taken.
+  std::vector<UINT> order;
+  for (const uitest::Received& r : Log())
+    if (r.message == WM_LBUTTONUP || r.message == 0x505) order.push_back(r.message);
+  ASSERT_EQ(order.size(), std::size_t(kSent + 1));
+  EXPECT_EQ(order.front(), UINT(WM_LBUTTONUP));
+  EXPECT_EQ(longest, 0u);
+  const auto got = Only(0x505);
+  for (int i = 0; i < kSent; ++i) EXPECT_EQ(got[i].wParam, WPARAM(i));
 }
 
 TEST_F(TitleTest, EndpointGoesWithTheTitleOrTheWindow) {
