@@ -194,8 +194,11 @@ void Journey::TearDown() {
 }
 
 ::testing::AssertionResult Journey::StartProgram() {
-  std::vector<std::string> env = x_.ClientEnvironment(
-      {{"XDG_CONFIG_HOME", configDir_}, {"XDG_RUNTIME_DIR", runtimeDir_}, {"BROWSER", "true"}, LeakSuppressions()});
+  // X11 only: should SDL fail to open the display it must say so and end,
+  // not carry on with another video driver and no window on this server.
+  std::vector<std::string> env =
+      x_.ClientEnvironment({{"XDG_CONFIG_HOME", configDir_}, {"XDG_RUNTIME_DIR", runtimeDir_}, {"BROWSER", "true"},
+                            {"SDL_VIDEODRIVER", "x11"}, LeakSuppressions()});
   if (!program_.Start({ProgramDir() + "brontel-config"}, env, {.errorFile = ProgramErrorLog()})) {
     return Failure("the program started", program_.Error());
   }
