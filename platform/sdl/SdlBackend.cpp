@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 namespace platform::sdl {
@@ -73,7 +74,13 @@ SdlWindow* SdlBackend::FindById(Uint32 id) const {
 
 void SdlBackend::CreateNative(const NativeWindowParams& params) {
     std::unique_ptr<SdlWindow> window = SdlWindow::Create(params, Find(params.owner));
-    if (!window) return;  // the tree works on; this window just has no pixels on screen
+    if (!window) {
+        // The tree works on; this window just has no pixels on screen. One
+        // line says why, since nothing else would show it.
+        std::fprintf(stderr, "SDL backend: no native window for \"%s\": %s\n", params.title.c_str(),
+                     SDL_GetError());
+        return;
+    }
     windows_[params.window] = std::move(window);
 }
 
