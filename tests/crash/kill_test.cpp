@@ -164,7 +164,7 @@ TEST_F(KilledProgram, EveryFileHoldsTheStateBeforeOrAfterTheLastChange) {
     SCOPED_TRACE("seed " + std::to_string(kSeed));
     std::mt19937 random(kSeed);
     std::map<std::string, std::string> known;  // file -> its state after the last kill
-    int changes = 0, writes = 0, cutBetweenJournalAndRename = 0;
+    int kills = 0, changes = 0, writes = 0, cutBetweenJournalAndRename = 0;
     const auto start = std::chrono::steady_clock::now();
 
     for (int run = 0; run < kKills; ++run) {
@@ -179,6 +179,7 @@ TEST_F(KilledProgram, EveryFileHoldsTheStateBeforeOrAfterTheLastChange) {
                 std::chrono::milliseconds(std::uniform_int_distribution<int>(1, 50)(random)));
         }
         kill(pid, SIGKILL);
+        ++kills;
         int status = 0;
         waitpid(pid, &status, 0);
         ASSERT_TRUE(ready) << "the driver ended or hung before its window was up";
@@ -223,7 +224,7 @@ TEST_F(KilledProgram, EveryFileHoldsTheStateBeforeOrAfterTheLastChange) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("%d kills in %.1f s: %d changes begun, %d replacements journaled, %d kills between a "
                 "replacement's journal line and its rename, %d temporary files left\n",
-                kKills, seconds, changes, writes, cutBetweenJournalAndRename, temporaries);
+                kills, seconds, changes, writes, cutBetweenJournalAndRename, temporaries);
 }
 
 }  // namespace
