@@ -198,8 +198,9 @@ void SdlBackend::Translate(const SDL_Event& event) {
             out.window = windowOf(event.button.windowID);
             out.screen = ButtonPoint(event.button.windowID, event.button.x, event.button.y);
             out.button = *button;
-            // Presses alternate between a first press and a double click.
-            out.clickCount = (event.button.clicks % 2 == 0) ? 2 : 1;
+            if (out.type == BackendEvent::Type::MouseDown) {
+                out.clickCount = clicks_.Press(out.window, out.button, out.screen, event.button.timestamp);
+            }
             break;
         }
         case SDL_MOUSEWHEEL: {

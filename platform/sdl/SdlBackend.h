@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/sdl/ClickCounter.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/ui/Backend.h"
 
@@ -59,6 +60,7 @@ private:
     // translated pressed or released; none for any other event.
     std::optional<Point> buttonPoint_;
     bool captureWanted_ = false;  // the tree holds the mouse capture
+    ClickCounter clicks_;
     int wakeRead_;
     int wakeWrite_;
     int displayFd_ = -1;
