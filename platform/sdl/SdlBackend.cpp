@@ -9,7 +9,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <iterator>
+#include <string_view>
+#include <thread>
 #include <vector>
 
 namespace platform::sdl {
@@ -31,6 +36,37 @@ std::optional<MouseButton> ButtonOf(Uint8 sdlButton) {
     }
 }
 
+// Video drivers that show windows on no screen. SDL falls back to one when
+// it cannot open the user's display (an X server slow to accept a client
+// on a loaded machine is enough); the program would then run with its
+// windows nowhere. Unless such a driver was asked for by name, it counts as
+// no display.
+constexpr std::string_view kDriversWithoutScreen[] = {"offscreen", "dummy", "evdev"};
+// How often, and how far apart, opening the display is tried.
+constexpr int kVideoAttempts = 10;
+constexpr std::chrono::milliseconds kVideoRetryPause{200};
+
+bool ShowsNothing(const char* driver) {
+    const std::string_view name = driver != nullptr ? driver : "";
+    return std::find(std::begin(kDriversWithoutScreen), std::end(kDriversWithoutScreen), name) !=
+           std::end(kDriversWithoutScreen);
+}
+
+bool StartVideo() {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const bool named = asked != nullptr && *asked != '\0';
+    // Without a display named there is nothing to wait for.
+    const bool display = std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+    const int attempts = display ? kVideoAttempts : 1;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        if (attempt > 0) std::this_thread::sleep_for(kVideoRetryPause);
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) continue;
+        if (named || !ShowsNothing(SDL_GetCurrentVideoDriver())) return true;
+        SDL_Quit();
+    }
+    return false;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::Create() {
@@ -40,7 +76,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
+    if (!StartVideo()) return nullptr;
     int fds[2];
     if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) {
         SDL_Quit();

@@ -18,7 +18,9 @@ namespace platform::sdl {
 
 class SdlBackend : public Backend {
 public:
-    // Starts SDL video; none when there is no display to show windows on.
+    // Starts SDL video; none when there is no display to show windows on
+    // (a driver that shows nothing counts as none unless SDL_VIDEODRIVER
+    // names it; opening the display is tried for about two seconds).
     static std::unique_ptr<SdlBackend> Create();
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
