@@ -1,12 +1,13 @@
 #pragma once
-// Generated painting. Invalidate() marks part of a window dirty in its
-// top-level window; when the loop is idle, each visible top-level window
-// with a dirty area is composed into its canvas: the window's erase and
-// paint handlers, then each visible child in z-order, every one clipped to
-// itself, to its parents and to the dirty area, with the origin at its own
-// top-left. Children are drawn over their parent's picture, so a window
-// that paints only part of itself shows what lies below. The result is
-// handed to the backend.
+// Generated painting. Invalidate() adds part of a window to the dirty
+// rectangles of its top-level window (DirtyArea); a window not shown marks
+// nothing. When the loop is idle, each visible top-level window with dirty
+// rectangles is composed into its canvas, one rectangle at a time: the
+// window's erase and paint handlers, then each visible child in z-order
+// that meets the rectangle, every one clipped to itself, to its parents and
+// to the rectangle, with the origin at its own top-left. Children are drawn
+// over their parent's picture, so a window that paints only part of itself
+// shows what lies below. Each rectangle is then handed to the backend.
 
 #include "platform/gfx/Geometry.h"
 #include "platform/ui/Messages.h"
