@@ -41,7 +41,10 @@ void CPngHSlider::SetRange(int min, int max) {
   max_ = max;
 }
 
-void CPngHSlider::SetPos(int value) { MoveTo(controls::ThumbLeftForValue(Geometry(), value)); }
+void CPngHSlider::SetPos(int value) {
+  if (dragging_) return;
+  MoveTo(controls::ThumbLeftForValue(Geometry(), value));
+}
 
 void CPngHSlider::MoveTo(int x) {
   x_ = x;

@@ -26,7 +26,10 @@ class CPngHSlider : public CWnd {
 
   void SetRange(int min, int max);
   // Moves the thumb to `value` (a value outside the range means the
-  // minimum) and repaints it. Reports nothing.
+  // minimum) and repaints it. Reports nothing. While the user drags the
+  // thumb it stays under the pointer: the owner answers each drag report
+  // with SetPos of the value before the move, and following that would pull
+  // the thumb back one move behind, so a quick drag would end where it began.
   void SetPos(int value);
 
   // Left edge of the thumb in track coordinates.

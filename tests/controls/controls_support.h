@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "platform/gfx/Bitmap.h"
@@ -38,6 +39,9 @@ class Owner : public CWnd {
   std::vector<MSG> mouseMoves;
   std::vector<MSG> privateMessages;
   platform::Bitmap picture;
+  // Called for each private message after it is recorded, to answer it the
+  // way a real owner does.
+  std::function<void(const MSG&)> onPrivate;
 
   std::vector<MSG> Private(UINT message) const {
     std::vector<MSG> out;
@@ -69,6 +73,7 @@ class Owner : public CWnd {
   LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message >= WM_USER) {
       privateMessages.push_back(Record(message, wParam, lParam));
+      if (onPrivate) onPrivate(privateMessages.back());
       return 0;
     }
     return CWnd::DefWindowProc(message, wParam, lParam);

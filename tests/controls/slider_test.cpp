@@ -132,6 +132,24 @@ TEST_F(SliderTest, DraggingReportsThePreviousPositionWhileMovingAndTheEndOnRelea
   EXPECT_EQ(::GetCapture(), nullptr);
 }
 
+// The pages answer every report with SetPos of the reported value, as the
+// owner of a DPI slider does; a drag in one quick move must still end where
+// the pointer let go.
+TEST_F(SliderTest, OwnerFollowingTheDragReportsDoesNotPullTheThumbBack) {
+  owner.onPrivate = [&](const MSG& m) {
+    slider.SetPos(controls::UnpackSliderReport(m.wParam, m.lParam).value);
+  };
+  h.Press(OnTrack(105));
+  h.MoveMouse(OnTrack(165));  // thumb 100 -> 160, one move
+  h.Pump();
+  EXPECT_EQ(DrawnThumbLeft(), 160);
+  h.Release(OnTrack(165));
+  h.Pump();
+  ASSERT_FALSE(owner.privateMessages.empty());
+  EXPECT_EQ(Reports().back(), (Report{kSliderValueSet, 9, kSliderId}));
+  EXPECT_EQ(DrawnThumbLeft(), 160) << "after release the owner's SetPos places the thumb again";
+}
+
 TEST_F(SliderTest, DraggingPastEitherEndKeepsTheThumbOnTheTrackAndReportsTheEndValue) {
   struct Case {
     int to, left, value;

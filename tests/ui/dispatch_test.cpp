@@ -281,7 +281,9 @@ TEST(Dispatch, ControlAndHookMessagesReachTheirPage) {
       log.calls.clear();
       const LRESULT result = ::SendMessage(p.Main(), c.message, c.wParam, c.lParam);
       EXPECT_EQ(log.calls, std::vector<std::string>{c.call});
-      if (c.message == 0x8D2) EXPECT_EQ(result, 1);
+      if (c.message == 0x8D2) {
+        EXPECT_EQ(result, 1);
+      }
     }
   });
 }
