@@ -37,37 +37,71 @@ int LayoutIndex(int page) {
 }  // namespace
 
 MainControls::MainControls() = default;
-MainControls::~MainControls() = default;
+MainControls::~MainControls() {
+  if (laterPictures_.joinable()) laterPictures_.join();
+}
 
 platform::Size MainControls::Build(CWnd& parent) {
   const auto layouts = PageLayouts();
-  std::vector<SkinFile> skins;
-  std::vector<std::string> screens;
-  for (const PageLayout& layout : layouts) {
-    const SkinFile& skin = skins.emplace_back(SkinFile::Named(layout.skinFile));
-    screens.push_back(skin.ScreenImagePath("Main"));
-    screens.push_back(skin.ScreenImagePath(layout.hoverImage));
+  std::vector<std::string> later;
+  for (std::size_t i = 0; i < layouts.size(); ++i) {
+    const SkinFile& skin = skins_.emplace_back(SkinFile::Named(layouts[i].skinFile));
+    if (i > 0) {
+      later.push_back(skin.ScreenImagePath("Main"));
+      later.push_back(skin.ScreenImagePath(layouts[i].hoverImage));
+    }
   }
-  // The page pictures are most of the start-up's work: decode them at once,
-  // while another thread prepares the caption face for the first captions.
+  // Decoding the page pictures is most of the start-up's work. The home
+  // page's are decoded now (beside them, another thread prepares the
+  // caption face for the first captions); the other pages' on a thread of
+  // their own, and their controls get their pictures when first shown.
   std::thread fonts;
   try {
     fonts = std::thread(PrepareCaptionFace);
   } catch (const std::system_error&) {
     // no thread to be had: the first caption opens the face
   }
-  PictureCache::Instance().Preload(screens);
+  PictureCache::Instance().Preload(
+      {skins_[0].ScreenImagePath("Main"), skins_[0].ScreenImagePath(layouts[0].hoverImage)});
   if (fonts.joinable()) fonts.join();
-  for (std::size_t i = 0; i < layouts.size(); ++i) {
-    pictures_[i].main = skins[i].SharedScreenImage("Main");
-    pictures_[i].hover = skins[i].SharedScreenImage(layouts[i].hoverImage);
-    for (const ControlRow& entry : layouts[i].controls) CreateControl(parent, entry, skins[i], pictures_[i]);
+  try {
+    laterPictures_ = std::thread([later] { PictureCache::Instance().Preload(later); });
+  } catch (const std::system_error&) {
+    // decoded when their page is first shown
   }
+  for (std::size_t i = 0; i < layouts.size(); ++i)
+    for (const ControlRow& entry : layouts[i].controls) {
+      CreateControl(parent, entry, skins_[i]);
+      layoutOf_[std::size_t(entry.ctl)] = i;
+    }
+  GivePictures(0);
   return pictures_[0].main->GetSize();
 }
 
-void MainControls::CreateControl(CWnd& parent, const ControlRow& entry, const SkinFile& skin,
-                                 const PagePictures& pictures) {
+void MainControls::GivePictures(std::size_t layout) const {
+  if (layout >= skins_.size() || pictured_[layout]) return;
+  if (laterPictures_.joinable()) laterPictures_.join();
+  const PageLayout& page = PageLayouts()[layout];
+  PagePictures& pictures = pictures_[layout];
+  pictures.main = skins_[layout].SharedScreenImage("Main");
+  pictures.hover = skins_[layout].SharedScreenImage(page.hoverImage);
+  for (const ControlRow& entry : page.controls) {
+    const platform::Rect& r = entry.rect;
+    if (entry.kind == Kind::kButton && entry.images != Images::kNone) {
+      if (CBitmapBtn* button = Button(entry.ctl)) {
+        const platform::Bitmap* hover = (entry.images == Images::kHover ? pictures.hover : pictures.main).get();
+        button->SetStateImages(r.left, r.top, r.Width(), r.Height(), pictures.main.get(), hover, hover,
+                               pictures.main.get());
+      }
+    } else if (entry.kind == Kind::kSlider) {
+      if (CPngHSliderBar* slider = Slider(entry.ctl))
+        slider->SetTrackImage(r.left, r.top, r.Width(), r.Height(), *pictures.main);
+    }
+  }
+  pictured_[layout] = true;
+}
+
+void MainControls::CreateControl(CWnd& parent, const ControlRow& entry, const SkinFile& skin) {
   const platform::Rect& r = entry.rect;
   const std::string caption =
       entry.text ? std::string(entry.text) : entry.captionKey != kNoCaption ? skin.Caption(entry.captionKey) : "";
@@ -76,11 +110,6 @@ void MainControls::CreateControl(CWnd& parent, const ControlRow& entry, const Sk
     case Kind::kButton: {
       auto button = std::make_unique<CBitmapBtn>();
       button->Create(&parent, r);
-      if (entry.images != Images::kNone) {
-        const platform::Bitmap* hover = (entry.images == Images::kHover ? pictures.hover : pictures.main).get();
-        button->SetStateImages(r.left, r.top, r.Width(), r.Height(), pictures.main.get(), hover, hover,
-                               pictures.main.get());
-      }
       if (entry.fontHeight) button->SetFontHeight(entry.fontHeight);
       if (entry.flags & kToggle) button->SetToggleMode(true);
       if (entry.flags & kWrappedCaption) button->SetWrappedCaptionBox(0, 15, r.Width(), r.Height() - 15);
@@ -98,7 +127,6 @@ void MainControls::CreateControl(CWnd& parent, const ControlRow& entry, const Sk
     case Kind::kSlider: {
       auto slider = std::make_unique<CPngHSliderBar>();
       slider->Create(SkinsPath(entry.text), "", r, &parent, UINT(entry.id));
-      slider->SetTrackImage(r.left, r.top, r.Width(), r.Height(), *pictures.main);
       slider->SetRange(1, entry.value);
       window = std::move(slider);
       break;
@@ -134,8 +162,11 @@ void MainControls::CreateControl(CWnd& parent, const ControlRow& entry, const Sk
 }
 
 void MainControls::Clear() {
+  if (laterPictures_.joinable()) laterPictures_.join();
   for (auto& w : windows_) w.reset();
   for (auto& p : pictures_) p = {};
+  pictured_ = {};
+  skins_.clear();
 }
 
 HWND MainControls::Handle(Ctl c) const {
@@ -160,7 +191,10 @@ Ctl MainControls::Find(HWND h) const {
 }
 
 void MainControls::Show(Ctl c, bool show) const {
-  if (CWnd* w = Window(c); w && w->IsWindow()) w->ShowWindow(show ? SW_SHOW : SW_HIDE);
+  CWnd* w = Window(c);
+  if (!w || !w->IsWindow()) return;
+  if (show) GivePictures(layoutOf_[std::size_t(c)]);
+  w->ShowWindow(show ? SW_SHOW : SW_HIDE);
 }
 
 void MainControls::Enable(Ctl c, bool enable) const {
@@ -185,7 +219,9 @@ Page MainControls::PageOf(Ctl c) {
 
 const platform::Bitmap& MainControls::PageImage(int page) const {
   const int i = LayoutIndex(page);
-  return i < 0 ? none_ : *pictures_[std::size_t(i)].main;
+  if (i < 0) return none_;
+  GivePictures(std::size_t(i));
+  return *pictures_[std::size_t(i)].main;
 }
 
 }  // namespace app

@@ -7,6 +7,8 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "app/ControlIds.h"
 #include "app/LayoutTables.h"
@@ -14,6 +16,7 @@
 #include "platform/gfx/Bitmap.h"
 #include "platform/ui/Wnd.h"
 #include "skin/PictureCache.h"
+#include "skin/SkinFile.h"
 
 class CBitmapBtn;
 class CStaticTrans;
@@ -21,7 +24,6 @@ class CPngHSliderBar;
 class CClrEdit;
 class CListBoxEx;
 class COwnColorSelect;
-class SkinFile;
 
 namespace app {
 
@@ -32,10 +34,13 @@ class MainControls {
   MainControls(const MainControls&) = delete;
   MainControls& operator=(const MainControls&) = delete;
 
-  // Loads the page pictures (decoded together on a few threads, shared
-  // through the PictureCache) and creates every control as a child of
-  // `parent`, in table order. Returns the size of the home page's Main
-  // picture, which is the window's size (0 x 0 without it).
+  // Creates every control as a child of `parent`, in table order, and
+  // loads the page pictures (shared through the PictureCache). The home
+  // page's controls get their pictures at once; the other pages' pictures
+  // are decoded on a second thread meanwhile and given to their controls
+  // when one of them is first shown (or the page's picture is asked for).
+  // Returns the size of the home page's Main picture, which is the window's
+  // size (0 x 0 without it).
   platform::Size Build(CWnd& parent);
   // Destroys the controls' windows and drops the pictures.
   void Clear();
@@ -68,11 +73,19 @@ class MainControls {
     PictureCache::Picture main = PictureCache::Empty();
     PictureCache::Picture hover = PictureCache::Empty();
   };
-  void CreateControl(CWnd& parent, const ControlRow& entry, const SkinFile& skin,
-                     const PagePictures& pictures);
+  void CreateControl(CWnd& parent, const ControlRow& entry, const SkinFile& skin);
+  // Cuts the state and track pictures of the controls of layout `layout`
+  // out of its page pictures, once (waits for the decoding thread).
+  void GivePictures(std::size_t layout) const;
 
   std::array<std::unique_ptr<CWnd>, kControlCount> windows_;
-  std::array<PagePictures, 5> pictures_;  // by layout order
+  std::vector<SkinFile> skins_;  // by layout order
+  std::array<std::size_t, kControlCount> layoutOf_{};  // each control's layout
+  // Filled on first use, from const members too: showing a control or
+  // painting a page is where a page first needs its pictures.
+  mutable std::array<PagePictures, 5> pictures_;  // by layout order
+  mutable std::array<bool, 5> pictured_{};
+  mutable std::thread laterPictures_;  // decoding the other pages' pictures
   platform::Bitmap none_;
 };
 
