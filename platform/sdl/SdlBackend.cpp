@@ -172,21 +172,16 @@ Rect SdlBackend::WorkArea() {
 }
 
 // SDL's own mouse coordinates are relative to the window it picked for the
-// event and, unless that window holds the capture, clamped to its edges:
-// when the pointer crosses into another window, or a grab starts or ends,
-// SDL reports a move at the edge of a window the pointer is not over (and a
-// button event carries the last such position). A move on a window's edge
-// is therefore checked with the server; a button takes the position the
-// server saw it pressed at.
+// event and, unless that window holds the capture, clamped to its edges;
+// moves it makes up when the pointer crosses into another window, or a grab
+// starts or ends, carry a window's last position. Either way the pointer
+// seems to be over a window it has left (and a button event carries such a
+// position too). So a move takes where the server says the pointer is now,
+// a button where the server saw it pressed.
 Point SdlBackend::MovePoint(Uint32 windowId, int x, int y) const {
-    SdlWindow* w = FindById(windowId);
-    if (w != nullptr && !w->OnEdge(x, y)) {
-        const Point origin = w->Origin();
-        return {origin.x + x, origin.y + y};
-    }
     SDL_Window* any = windows_.empty() ? nullptr : SDL_GetWindowFromID(windows_.begin()->second->id());
     if (std::optional<Point> now = QueryPointer(any)) return *now;
-    if (w != nullptr) {
+    if (SdlWindow* w = FindById(windowId)) {
         const Point origin = w->Origin();
         return {origin.x + x, origin.y + y};
     }

@@ -153,10 +153,4 @@ Point SdlWindow::Origin() const {
     return {x, y};
 }
 
-bool SdlWindow::OnEdge(int x, int y) const {
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
-    return x == 0 || y == 0 || x == w - 1 || y == h - 1;
-}
-
 }  // namespace platform::sdl

@@ -45,8 +45,6 @@ public:
 
     // Screen position of the window's top-left pixel, as the desktop has it.
     Point Origin() const;
-    // (x, y) in window coordinates is on the window's outermost pixels.
-    bool OnEdge(int x, int y) const;
 
 private:
     SdlWindow(SDL_Window* window, HWND handle, bool shaped, const Rect& rect);

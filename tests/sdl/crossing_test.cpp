@@ -16,9 +16,6 @@
 #include "platform/ui/Wnd.h"
 #include "tests/sdl/support/XSession.h"
 
-// SDL's desktop-bus helper keeps a buffer for the life of the process.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
-
 namespace {
 
 using platform::Point;
