@@ -2,7 +2,8 @@
 # Builds the libFuzzer targets of fuzz/ with clang into build-fuzz and runs
 # each for a number of seconds on its seed corpus, all targets at once, one
 # core each. New inputs go to build-fuzz/corpus/<target>/ (the seeds in
-# fuzz/corpus/ are not touched); a crashing input is saved in
+# fuzz/corpus/ are not touched; a short run keeps its own in
+# build-fuzz/corpus-short/); a crashing input is saved in
 # build-fuzz/artifacts/<target>/ and makes the script fail.
 #
 # Usage: scripts/fuzz.sh [seconds] [--short] [target...]
@@ -49,13 +50,22 @@ cmake --build "$dir" -j "$(nproc)" "${build_targets[@]}"
 # (64 M pixels of 4 bytes) and a little more; anything larger is a finding.
 malloc_mb=320
 
+# A short run starts from the seeds alone, in a corpus folder emptied each
+# time: the whole-program targets take a tenth of a second or more per input,
+# so merely reading the corpus a long run grew would outlast the short run.
+corpus=corpus
+if $short; then
+  corpus=corpus-short
+  rm -rf "${dir:?}/$corpus"
+fi
+
 mkdir -p "$dir/logs"
 pids=()
 for t in "${targets[@]}"; do
-  mkdir -p "$dir/corpus/$t" "$dir/artifacts/$t"
+  mkdir -p "$dir/$corpus/$t" "$dir/artifacts/$t"
   seeds=()
   [ -d "fuzz/corpus/$t" ] && seeds=("fuzz/corpus/$t")
-  "$dir/fuzz/fuzz_$t" "$dir/corpus/$t" "${seeds[@]}" \
+  "$dir/fuzz/fuzz_$t" "$dir/$corpus/$t" "${seeds[@]}" \
     -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb="$malloc_mb" \
     -print_final_stats=1 \
     -artifact_prefix="$dir/artifacts/$t/" >"$dir/logs/$t.log" 2>&1 &
