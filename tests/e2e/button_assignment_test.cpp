@@ -239,14 +239,13 @@ TEST_F(ButtonAssignment, ChoiceIsSavedAnnouncedShownAndKept) {
                     "other pixels: another caption"));
 }
 
-// Known fault, left disabled until the SDL backend is mended: it takes
-// the click count from SDL, which counts a click in another window as the
-// second of a double click when it comes within the double-click time at
-// nearly the same point relative to its window. The dialog's first field
-// lies 14 pixels from where the XShoot item was clicked in the sub-menu,
-// so its first click arrives as a double click, which selects the field's
-// text but gives it no focus: the typed 20 is lost and Param2 stays 1.
-TEST_F(ButtonAssignment, DISABLED_FirstClickInANewDialogIsASingleClick) {
+// A click in another window is never the second of a double click, even
+// when it comes within the double-click time at nearly the same point
+// relative to its window. The dialog's first field lies 14 pixels from
+// where the XShoot item was clicked in the sub-menu; a double click there
+// would select the field's text without giving it the focus, so the typed
+// 20 would be lost and Param2 would stay 1.
+TEST_F(ButtonAssignment, FirstClickInANewDialogIsASingleClick) {
   ASSERT_TRUE(StartService());
   ASSERT_TRUE(StartProgram());
   ASSERT_TRUE(OpenButtonsPage());
