@@ -80,7 +80,8 @@ platform::Size MainControls::Build(CWnd& parent) {
 
 void MainControls::GivePictures(std::size_t layout) const {
   if (layout >= skins_.size() || pictured_[layout]) return;
-  if (laterPictures_.joinable()) laterPictures_.join();
+  // The home page's pictures were decoded before the thread started.
+  if (layout > 0 && laterPictures_.joinable()) laterPictures_.join();
   const PageLayout& page = PageLayouts()[layout];
   PagePictures& pictures = pictures_[layout];
   pictures.main = skins_[layout].SharedScreenImage("Main");

@@ -17,6 +17,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/PageIds.h"
@@ -198,7 +199,10 @@ void BM_StartupColdFonts(benchmark::State& state) {
 BENCHMARK(BM_StartupColdFonts)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The first switch to each page after a fresh start, with its repaint (the
-// time given is per switch; the run's start is not counted).
+// time given is per switch; the run's start is not counted). Arg: how long
+// after the first frame the first switch comes, in milliseconds: at once,
+// the first switch waits for the other pages' pictures still decoding; a
+// user's first click comes later.
 void BM_FirstPageSwitch(benchmark::State& state) {
   startupbench::Folders();
   constexpr int kPages[] = {app::kButtonsPage, app::kLightingPage, app::kPerformancePage, app::kMacroPage};
@@ -208,6 +212,7 @@ void BM_FirstPageSwitch(benchmark::State& state) {
     app::CConfigDlg dlg;
     dlg.CreateModeless();
     h.Pump();
+    std::this_thread::sleep_for(std::chrono::milliseconds(state.range(0)));
     double seconds = 0;
     for (int page : kPages) {
       const Clock::time_point start = Clock::now();
@@ -219,6 +224,6 @@ void BM_FirstPageSwitch(benchmark::State& state) {
     state.SetIterationTime(seconds / double(std::size(kPages)));
   }
 }
-BENCHMARK(BM_FirstPageSwitch)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FirstPageSwitch)->ArgName("after_ms")->Arg(0)->Arg(200)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
