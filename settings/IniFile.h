@@ -5,10 +5,11 @@
 //
 // Between BeginBatch() and CommitBatch() calls work on one in-memory copy of
 // the file instead, and CommitBatch() replaces the file once; the text is the
-// same as the calls would have given one by one. An update batch (and every
-// write outside a batch) holds the file's lock from its read to its end, so
-// the device service's writes and ours never drop each other's keys; a read
-// batch takes no lock and refuses writes.
+// same as the calls would have given one by one. A shared update batch (and
+// every write outside a batch) holds the file's lock from its read to its
+// end, so the device service's writes and ours never drop each other's keys;
+// an unshared one (a file the user picked) takes none and leaves no lock
+// file; a read batch takes no lock and refuses writes.
 
 #include "platform/ini/AtomicFile.h"
 #include "platform/ini/IniBatch.h"
@@ -52,7 +53,7 @@ public:
     bool WriteStruct(std::string_view section, std::string_view key, const void* data,
                      std::size_t size);
 
-    // Reads the file once for the calls that follow; an update batch first
+    // Reads the file once for the calls that follow; a kUpdate batch first
     // takes the file's lock, held until the batch ends.
     void BeginBatch(platform::IniAccess access = platform::IniAccess::kUpdate);
     // Replaces the file with the batch's text when anything was written, and

@@ -155,10 +155,10 @@ bool WriteSettingsKeys(const MouseSettings& record, IniFile& ini) {
 }
 
 bool WriteSettingsFile(const MouseSettings& record, const std::string& path,
-                       platform::FileFlush flush) {
+                       platform::FileFlush flush, platform::IniAccess access) {
     IniFile ini(path);
     ini.SetFlush(flush);
-    ini.BeginBatch();
+    ini.BeginBatch(access);
     const bool written = WriteSettingsKeys(record, ini);
     return ini.CommitBatch() && written;
 }

@@ -30,9 +30,12 @@ void ReadSettingsKeys(MouseSettings& record, const IniFile& ini, int profile);
 // Writes every "Setting" key in layout order, then profiles 0 to 4. Name,
 // Exe, ProfileName and the macro list are never written. The file is
 // replaced once; WriteSettingsKeys on an IniFile outside a batch writes the
-// same text key by key.
+// same text key by key. `access` is kUpdate for the settings file, which the
+// device service writes too, and kUpdateUnshared for a profile file the user
+// picked, which gets no lock file beside it.
 bool WriteSettingsFile(const MouseSettings& record, const std::string& path,
-                       platform::FileFlush flush = platform::FileFlush::kFlush);
+                       platform::FileFlush flush = platform::FileFlush::kFlush,
+                       platform::IniAccess access = platform::IniAccess::kUpdate);
 bool WriteSettingsKeys(const MouseSettings& record, IniFile& ini);
 
 // One profile's section: Name and Exe (at most 259 units each), DPI, then

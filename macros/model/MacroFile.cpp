@@ -14,10 +14,10 @@ constexpr char kBlockKey[] = "MacroSetting_0";
 }  // namespace
 
 bool WriteMacroFile(const std::string& path, const MacroBlock& block, int count, int loopTime,
-                    platform::FileFlush flush) {
+                    platform::FileFlush flush, platform::IniAccess access) {
     settings::IniFile file(path);
     file.SetFlush(flush);
-    file.BeginBatch();
+    file.BeginBatch(access);
     file.WriteString(kMacroSection, kPathKey, path);
     file.WriteInt(kMacroSection, kCountKey, count);
     file.WriteInt(kMacroSection, kLoopKey, loopTime);

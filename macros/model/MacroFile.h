@@ -5,6 +5,7 @@
 
 #include "macros/model/MacroBlock.h"
 #include "platform/ini/AtomicFile.h"
+#include "platform/ini/IniBatch.h"
 
 #include <string>
 #include <string_view>
@@ -14,11 +15,14 @@ namespace macros {
 inline constexpr char kMacroSection[] = "Setting";
 inline constexpr char kMacroExtension[] = ".macro";
 
-// Writes the four keys in order in one replacement of the file, holding the
-// file's lock from reading it to replacing it; other sections and keys of an
-// existing file stay. False when writing failed.
+// Writes the four keys in order in one replacement of the file; other
+// sections and keys of an existing file stay. A file of the macro folder
+// (kUpdate) is written holding its lock from reading it to replacing it, as
+// the device service shares it; an exported file (kUpdateUnshared) takes no
+// lock and gets no lock file. False when writing failed.
 bool WriteMacroFile(const std::string& path, const MacroBlock& block, int count, int loopTime,
-                    platform::FileFlush flush = platform::FileFlush::kFlush);
+                    platform::FileFlush flush = platform::FileFlush::kFlush,
+                    platform::IniAccess access = platform::IniAccess::kUpdate);
 
 // Reads the entry block. A missing file or block, or one that fails its
 // checksum, leaves `block` as it was and gives false.

@@ -2,6 +2,7 @@
 
 #include "macros/model/MacroFile.h"
 #include "platform/ini/AtomicFile.h"
+#include "platform/ini/FileLock.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/Folders.h"
 
@@ -40,11 +41,11 @@ void MacroModel::EnsureMacroFolder() const {
     if (platform::os::IsDirectory(parent)) platform::os::CreateFolderChain(folder);
 }
 
-bool MacroModel::WriteTo(const std::string& path) {
+bool MacroModel::WriteTo(const std::string& path, platform::IniAccess access) {
     if (path.empty()) return false;
     EnsureMacroFolder();
     const bool ok = WriteMacroFile(path, entries_.block(), entries_.count(),
-                                   IntegerOfText(loopText_), library_.flush());
+                                   IntegerOfText(loopText_), library_.flush(), access);
     library_.LoadMacroList();
     return ok;
 }
@@ -196,7 +197,10 @@ MacroOutcome MacroModel::ImportMacro(const std::string& sourcePath) {
     std::string text;
     if (platform::ReadWholeFile(sourcePath, text) == platform::FileReadResult::kRead) {
         EnsureMacroFolder();
-        platform::ReplaceFileAtomically(library_.MacroFilePath(name), text, library_.flush());
+        // The copy is a file of the macro folder: a writer sharing it waits.
+        const std::string target = library_.MacroFilePath(name);
+        const platform::FileLock lock(target);
+        platform::ReplaceFileAtomically(target, text, library_.flush());
     }
     library_.AddMacroName(name);
     library_.LoadMacroList();
@@ -213,7 +217,7 @@ MacroOutcome MacroModel::ImportMacro(const std::string& sourcePath) {
 MacroOutcome MacroModel::ExportMacro(const std::string& path) {
     MacroOutcome outcome;
     if (path.empty()) return outcome;
-    outcome.saved = WriteTo(path);
+    outcome.saved = WriteTo(path, platform::IniAccess::kUpdateUnshared);
     return outcome;
 }
 

@@ -14,6 +14,7 @@
 #include "macros/model/MacroLibrary.h"
 #include "macros/model/MacroListText.h"
 #include "macros/model/MacroRecorder.h"
+#include "platform/ini/IniBatch.h"
 #include "settings/DeviceNotifier.h"
 
 #include <cstdint>
@@ -75,8 +76,11 @@ public:
     MacroOutcome DeleteMacro();
     // Imports the macro file at `sourcePath` under its title (the file name
     // without extension). Nothing at 20 macros; an unusable title is refused.
+    // The source is only read; the copy in the macro folder is written
+    // holding that file's lock.
     MacroOutcome ImportMacro(const std::string& sourcePath);
-    // Writes the current macro to `path`; the library is not touched.
+    // Writes the current macro to `path`, without a lock (no lock file beside
+    // the user's file); the library is not touched.
     MacroOutcome ExportMacro(const std::string& path);
 
     // --- Showing a macro ----------------------------------------------------
@@ -141,7 +145,10 @@ private:
     // device service.
     MacroOutcome Save();
     MacroOutcome SaveIf(bool changed);
-    bool WriteTo(const std::string& path);
+    // kUpdate for the macro folder's files (the device service shares them),
+    // kUpdateUnshared for a file the user picked.
+    bool WriteTo(const std::string& path,
+                 platform::IniAccess access = platform::IniAccess::kUpdate);
     void ShowLoopCount();
     void MakeCurrent(const std::string& name);
     void EnsureMacroFolder() const;

@@ -40,7 +40,7 @@ bool IniBatch::GetBlock(std::string_view section, std::string_view key, void* ou
 
 bool IniBatch::WriteString(std::string_view section, std::string_view key,
                            std::string_view value) {
-    if (access_ != IniAccess::kUpdate || !document_.Set(section, key, value)) return false;
+    if (access_ == IniAccess::kRead || !document_.Set(section, key, value)) return false;
     dirty_ = true;
     return true;
 }

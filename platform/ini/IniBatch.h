@@ -3,10 +3,14 @@
 // text in memory, then one replacement of the file. The text written is the
 // same as writing each key to the file in turn would give.
 //
-// An update batch holds the file's lock (FileLock) from before the read
-// until Release or its end (across commits), so a cooperating writer's keys written
-// meanwhile are neither read stale nor overwritten. A read batch takes no
-// lock (a replacement is atomic) and refuses writes.
+// A shared update batch (kUpdate) holds the file's lock (FileLock) from
+// before the read until Release or its end (across commits), so a
+// cooperating writer's keys written meanwhile are neither read stale nor
+// overwritten. An unshared update batch (kUpdateUnshared) is for a file no
+// other program writes, such as one the user picked in a file dialog: it
+// takes no lock, so no lock file appears beside it. A read batch takes no
+// lock (a replacement is atomic) and refuses writes. Which kind a write
+// needs is known only to the caller that knows the file's role.
 
 #include "platform/ini/AtomicFile.h"
 #include "platform/ini/FileLock.h"
@@ -19,12 +23,16 @@
 
 namespace platform {
 
-enum class IniAccess { kRead, kUpdate };
+enum class IniAccess {
+    kRead,            // reads only, no lock
+    kUpdate,          // reads and writes, holding the file's lock
+    kUpdateUnshared,  // reads and writes without a lock: nobody else writes the file
+};
 
 class IniBatch {
 public:
     IniBatch() = default;
-    // Reads the file (an update batch first takes its lock). A missing file
+    // Reads the file (a kUpdate batch first takes its lock). A missing file
     // is an empty document; a file that exists but cannot be read leaves the
     // batch unusable: reads give their defaults and Commit fails, so such a
     // file is never overwritten.
@@ -33,7 +41,8 @@ public:
     const std::string& path() const { return path_; }
     bool readable() const { return readable_; }
     IniAccess access() const { return access_; }
-    // The lock of an update batch: kHeld, or why it goes on without it.
+    // The lock of a kUpdate batch: kHeld, or why it goes on without it;
+    // kNone for the other kinds.
     FileLock::State lockState() const { return lock_.state(); }
 
     // The value without surrounding blanks, at most kIniMaxValueChars

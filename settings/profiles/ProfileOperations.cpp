@@ -36,7 +36,9 @@ bool SelectProfile(SettingsStore& store, DeviceNotifier* notifier, int index) {
 }
 
 bool ExportProfileFile(const SettingsStore& store, const std::string& path) {
-    return WriteSettingsFile(store.working(), path);
+    // Nobody else writes a file the user picked: no lock file beside it.
+    return WriteSettingsFile(store.working(), path, platform::FileFlush::kFlush,
+                             platform::IniAccess::kUpdateUnshared);
 }
 
 bool IsProfileFile(const std::string& path) {
@@ -60,7 +62,8 @@ bool ImportProfileFile(SettingsStore& store, const std::string& path) {
     MouseSettings& scratch = store.scratch();
     ClearSettings(scratch);
     ReadSettingsFile(scratch, path, 0);
-    WriteSettingsFile(scratch, path);
+    WriteSettingsFile(scratch, path, platform::FileFlush::kFlush,
+                      platform::IniAccess::kUpdateUnshared);
     CopySettingsValidated(store.working(), scratch);
     store.ApplySettings();
     IniFile(store.settingsPath()).WriteString(kSettingSection, "ProfileName", ProfileName(path));

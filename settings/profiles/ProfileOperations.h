@@ -35,7 +35,8 @@ inline constexpr char kResetConfirmTitleKey[] = "WARN";
 bool SelectProfile(SettingsStore& store, DeviceNotifier* notifier, int index);
 
 // Writes the working copy to `path`; the settings file is not touched and
-// nothing is posted. False when the write failed.
+// nothing is posted. The chosen file takes no lock (no lock file beside it).
+// False when the write failed.
 bool ExportProfileFile(const SettingsStore& store, const std::string& path);
 
 // Whether `path` holds any key of the settings layout, in section Setting or
@@ -45,7 +46,8 @@ bool IsProfileFile(const std::string& path);
 // Reads `path` into the cleared scratch copy with profile 0 (its Profile is
 // not read), rewrites `path` with what was read, makes that the working
 // copy, applies it (saved, 0x4FF posted) and stores ProfileName(path) under
-// Setting/ProfileName in the settings file. A file that is not a profile
+// Setting/ProfileName in the settings file. Only the settings file is locked:
+// the chosen file gets no lock file beside it. A file that is not a profile
 // file is refused (false): neither it, the settings nor the device change.
 bool ImportProfileFile(SettingsStore& store, const std::string& path);
 
