@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include "platform/os/Clock.h"
+
 namespace {
 
 // A change this close to the moment the file was read may fall in the same
@@ -55,16 +57,16 @@ void LanguageFileCache::Clear() {
   entries_.clear();
 }
 
-bool LanguageFileCache::WithDocument(const std::string& path,
-                                     const std::function<void(XmlDocument&)>& use) {
-  std::lock_guard<std::mutex> lock(mutex_);
+bool LanguageFileCache::Refresh(const std::string& path, std::vector<Entry>::iterator& it,
+                                std::uint64_t nowMs) {
   struct stat st {};
-  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (it != entries_.end()) entries_.erase(it);
+    return false;
+  }
   const Identity id = IdentityOf(st);
   const long long ctimeNs = id.ctimeSec * 1'000'000'000LL + id.ctimeNsec;
 
-  auto it = std::find_if(entries_.begin(), entries_.end(),
-                         [&](const Entry& e) { return e.path == path; });
   if (it == entries_.end() || it->identity != id || ctimeNs + kRacyWindowNs > it->readAtNs) {
     // Status taken again from the descriptor the bytes are read from.
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -93,6 +95,20 @@ bool LanguageFileCache::WithDocument(const std::string& path,
     it->identity = readId;
     it->readAtNs = readAt;
   }
+  it->checkedAtMs = nowMs;
+  return true;
+}
+
+bool LanguageFileCache::WithDocument(const std::string& path,
+                                     const std::function<void(XmlDocument&)>& use) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto it = std::find_if(entries_.begin(), entries_.end(),
+                         [&](const Entry& e) { return e.path == path; });
+  const std::uint64_t nowMs = platform::os::TickCount();
+  // A clock that went back (a virtual clock started again) ends the window.
+  const bool checkedRecently = it != entries_.end() && nowMs >= it->checkedAtMs &&
+                               nowMs - it->checkedAtMs < kRecheckMs;
+  if (!checkedRecently && !Refresh(path, it, nowMs)) return false;
   // Most recently used last.
   if (it != entries_.end() - 1) {
     std::rotate(it, it + 1, entries_.end());

@@ -4,9 +4,15 @@
 // provably the one parsed: same device, inode, size, modification and
 // change time, and a change time old enough that a later write within the
 // same timestamp tick is impossible; otherwise the file is read again and
-// reparsed unless its bytes are identical. Lookups thus always give what a
-// fresh parse gives.
+// reparsed unless its bytes are identical.
+//
+// That proof (a status check of the file) is made at most once per
+// kRecheckMs of the layer's clock (platform::os::TickCount) for each file:
+// a window building its ~50 captions checks once, not 50 times. A change of
+// the file is therefore seen by every lookup made kRecheckMs or more after
+// the last check; lookups within the window give what the last check saw.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -30,6 +36,8 @@ class LanguageFileCache {
   void Clear();
 
   static constexpr std::size_t kMaxEntries = 4;
+  // How long one check of a file's status stands for later lookups.
+  static constexpr std::uint64_t kRecheckMs = 100;
 
  private:
   struct Identity {
@@ -41,11 +49,16 @@ class LanguageFileCache {
     std::string path;
     Identity identity;
     long long readAtNs = 0;  // wall-clock time the bytes were read
+    std::uint64_t checkedAtMs = 0;  // tick count of the last status check
     std::string bytes;
     std::unique_ptr<XmlDocument> document;
   };
 
   static Identity IdentityOf(const struct stat& st);
+  // Checks the file's status and reads and parses it again when it may have
+  // changed; `it` is the file's entry (end() for none) and is updated. False,
+  // with the entry dropped, when the file can't be read.
+  bool Refresh(const std::string& path, std::vector<Entry>::iterator& it, std::uint64_t nowMs);
 
   std::mutex mutex_;
   std::vector<Entry> entries_;  // most recently used last

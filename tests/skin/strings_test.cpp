@@ -10,6 +10,7 @@
 
 #include "skin/CaptionFace.h"
 #include "skin/LanguageFileCache.h"
+#include "platform/os/Clock.h"
 #include "skin/LanguageStrings.h"
 #include "tests/skin/support/TempDir.h"
 
@@ -93,8 +94,18 @@ TEST(LookupTextTest, MissingFileIsNotedOncePerPath) {
   EXPECT_EQ(err, "brontel-config: language file missing or unreadable: " + missing + "\n");
 }
 
-// The cache must never change a result: every change of the file is seen.
+// The layer's clock, moved by hand while a test holds it.
+class ManualTicks : public platform::os::TickSource {
+ public:
+  ManualTicks() { platform::os::SetTickSource(this); }
+  ~ManualTicks() override { platform::os::SetTickSource(nullptr); }
+  std::uint64_t Milliseconds() const override { return now; }
+  std::uint64_t now = 1000;
+};
+
+// Once a check's window has passed, every change of the file is seen.
 TEST(LanguageCacheTest, ChangedFileGivesFreshResults) {
+  ManualTicks ticks;
   TempDir dir;
   const std::string file = dir.Write("Strings.xml", "<r><S><K>one</K></S></r>");
   SetModificationTime(file, 1600000000);
@@ -104,22 +115,55 @@ TEST(LanguageCacheTest, ChangedFileGivesFreshResults) {
   // Same size, new modification time.
   dir.Write("Strings.xml", "<r><S><K>two</K></S></r>");
   SetModificationTime(file, 1600000100);
+  ticks.now += LanguageFileCache::kRecheckMs;
   EXPECT_EQ(LookupText(file, "S", "K"), "two");
 
   // Same size and the old modification time put back.
   dir.Write("Strings.xml", "<r><S><K>six</K></S></r>");
   SetModificationTime(file, 1600000100);
+  ticks.now += LanguageFileCache::kRecheckMs;
   EXPECT_EQ(LookupText(file, "S", "K"), "six");
 
   // Replaced by another file.
   const std::string other = dir.Write("other.xml", "<r><S><K>ten</K></S></r>");
   ASSERT_EQ(std::rename(other.c_str(), file.c_str()), 0);
+  ticks.now += LanguageFileCache::kRecheckMs;
   EXPECT_EQ(LookupText(file, "S", "K"), "ten");
 
   ASSERT_EQ(std::remove(file.c_str()), 0);
+  ticks.now += LanguageFileCache::kRecheckMs;
   testing::internal::CaptureStderr();
   EXPECT_EQ(LookupText(file, "S", "K"), "");
   testing::internal::GetCapturedStderr();
+}
+
+// Lookups close together share one check of the file: a change is seen
+// from the first lookup kRecheckMs after the check on, not before.
+TEST(LanguageCacheTest, OneCheckStandsForLookupsWithinItsWindow) {
+  ManualTicks ticks;
+  TempDir dir;
+  const std::string file = dir.Write("Strings.xml", "<r><S><K>one</K></S></r>");
+  EXPECT_EQ(LookupText(file, "S", "K"), "one");
+
+  dir.Write("Strings.xml", "<r><S><K>changed</K></S></r>");
+  ticks.now += LanguageFileCache::kRecheckMs - 1;
+  EXPECT_EQ(LookupText(file, "S", "K"), "one");
+  ticks.now += 1;
+  EXPECT_EQ(LookupText(file, "S", "K"), "changed");
+
+  // The window runs from the check, not from each lookup: lookups every
+  // few milliseconds don't keep the old text alive.
+  dir.Write("Strings.xml", "<r><S><K>third</K></S></r>");
+  for (std::uint64_t step = 0; step < LanguageFileCache::kRecheckMs; step += 10) {
+    ticks.now += 10;
+    LookupText(file, "S", "K");
+  }
+  EXPECT_EQ(LookupText(file, "S", "K"), "third");
+
+  // A clock that went back checks at once.
+  dir.Write("Strings.xml", "<r><S><K>fourth</K></S></r>");
+  ticks.now -= 5;
+  EXPECT_EQ(LookupText(file, "S", "K"), "fourth");
 }
 
 TEST(LanguageCacheTest, CachedDocumentStartsEachLookupAfresh) {
