@@ -41,10 +41,19 @@ void CBitmapBtn::SetStateImages(int left, int top, int width, int height,
 }
 
 void CBitmapBtn::SetCaption(std::string_view text, int xOffset, int orientation) {
+  // Pages set every caption again after each change; only a different one
+  // is worth a repaint.
+  if (text == caption_ && xOffset == xOffset_ && orientation == orientation_) return;
   caption_ = std::string(text);
   xOffset_ = xOffset;
   orientation_ = orientation;
   Invalidate();
+}
+
+void CBitmapBtn::SetFontHeight(int height) {
+  if (height == fontHeight_) return;
+  fontHeight_ = height;
+  if (!caption_.empty()) Invalidate();
 }
 
 void CBitmapBtn::SetCheck(int checked) {
@@ -54,13 +63,19 @@ void CBitmapBtn::SetCheck(int checked) {
 }
 
 void CBitmapBtn::SetCaptionBox(int left, int top, int right, int bottom) {
-  captionBox_ = {left, top, right, bottom};
+  const Rect box{left, top, right, bottom};
+  if (singleLineBox_ && box == captionBox_) return;
+  captionBox_ = box;
   singleLineBox_ = 1;
+  if (!caption_.empty()) Invalidate();
 }
 
 void CBitmapBtn::SetWrappedCaptionBox(int left, int top, int right, int bottom) {
-  captionBox_ = {left, top, right, bottom};
+  const Rect box{left, top, right, bottom};
+  if (wrappedBox_ && box == captionBox_) return;
+  captionBox_ = box;
   wrappedBox_ = 1;
+  if (!caption_.empty()) Invalidate();
 }
 
 LRESULT CBitmapBtn::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

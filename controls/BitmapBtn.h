@@ -48,10 +48,11 @@ class CBitmapBtn : public CButton {
 
   // xOffset 0 centres the caption; otherwise it is the caption's left edge.
   // orientation 2 turns it to read upwards, 3 downwards (CaptionLayout.h).
+  // Setting what is already shown marks nothing for repainting.
   void SetCaption(std::string_view text, int xOffset, int orientation);
   std::string GetCaption() const { return caption_; }
-  // Caption font height in pixels; used from the next drawing on.
-  void SetFontHeight(int height) { fontHeight_ = height; }
+  // Caption font height in pixels; a new height repaints the button.
+  void SetFontHeight(int height);
   void SetToggleMode(bool on) { toggle_ = on ? 1 : 0; }
   bool IsToggleMode() const { return toggle_ != 0; }
 

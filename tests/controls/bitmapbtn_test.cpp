@@ -1,8 +1,11 @@
 // CBitmapBtn as a user meets it: which state image and caption colour each
 // state shows, the hover look and the moves passed on to the parent, clicks
-// of push and toggle buttons, and redrawing only on a real check change.
+// of push and toggle buttons, and redrawing only on a real check or caption
+// change.
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "controls/BitmapBtn.h"
 #include "controls_support.h"
@@ -257,6 +260,41 @@ TEST_F(BitmapBtnInput, SetCheckRedrawsOnlyWhenTheValueChanges) {
   EXPECT_GT(h.Native(owner.m_hWnd)->presents, before);
   EXPECT_EQ(Look(), Opaque(kDownPic));
   EXPECT_EQ(button.SendMessage(BM_GETCHECK), 1);
+}
+
+// Setting the caption shown marks nothing; any change of what the caption
+// looks like is repainted.
+TEST_F(BitmapBtnInput, CaptionRedrawsOnlyWhenItsLookChanges) {
+  struct Step {
+    const char* what;
+    std::function<void(CBitmapBtn&)> change;
+    bool repaints;
+  };
+  const Step steps[] = {
+      {"same text", [](CBitmapBtn& b) { b.SetCaption("HHHH", 0, 1); }, false},
+      {"same height", [](CBitmapBtn& b) { b.SetFontHeight(18); }, false},
+      {"new text", [](CBitmapBtn& b) { b.SetCaption("II", 0, 1); }, true},
+      {"new offset", [](CBitmapBtn& b) { b.SetCaption("II", 5, 1); }, true},
+      {"new orientation", [](CBitmapBtn& b) { b.SetCaption("II", 5, 2); }, true},
+      {"new height", [](CBitmapBtn& b) { b.SetFontHeight(12); }, true},
+      {"a caption box", [](CBitmapBtn& b) { b.SetCaptionBox(0, 0, 60, 20); }, true},
+      {"the same box", [](CBitmapBtn& b) { b.SetCaptionBox(0, 0, 60, 20); }, false},
+  };
+  for (const Step& s : steps) {
+    const int before = h.Native(owner.m_hWnd)->presents;
+    s.change(button);
+    h.Pump();
+    EXPECT_EQ(h.Native(owner.m_hWnd)->presents > before, s.repaints) << s.what;
+  }
+}
+
+TEST_F(BitmapBtnInput, ChangedCaptionIsWhatTheScreenShows) {
+  button.SetCaption("", 0, 1);
+  h.Pump();
+  EXPECT_FALSE(HasPixelNear(h, owner.m_hWnd, kButtonRect, CBitmapBtn::kNormalColor));
+  button.SetCaption("HHHH", 0, 1);
+  h.Pump();
+  EXPECT_TRUE(HasPixelNear(h, owner.m_hWnd, kButtonRect, CBitmapBtn::kNormalColor));
 }
 
 TEST_F(BitmapBtnInput, LosingTheFocusEndsTheHoverLook) {
