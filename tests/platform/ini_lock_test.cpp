@@ -10,11 +10,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <future>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -134,6 +136,25 @@ TEST(FileLockTest, UpdateBatchHoldsTheLockFromReadToEndSoNoKeyIsLost) {
     }
     ASSERT_TRUE(peer.get());
     EXPECT_EQ(ReadFile(path), "[Setting]\nProfile=3\nPollingRate=4\n");
+}
+
+TEST(FileLockTest, UnsharedUpdateWritesWithoutALockFile) {
+    TempFolder folder;
+    const std::string existing = folder / "kept.prof";
+    WriteFile(existing, "; the user's own line\n[Setting]\nProfile=2\n");
+    for (const std::string& path : {existing, std::string(folder / "new.prof")}) {
+        platform::IniBatch batch(path, platform::IniAccess::kUpdateUnshared);
+        EXPECT_EQ(batch.lockState(), FileLock::State::kNone) << path;
+        ASSERT_TRUE(batch.WriteInt("Setting", "Profile", 4)) << path;
+        ASSERT_TRUE(batch.Commit(platform::FileFlush::kNoFlush)) << path;
+    }
+    EXPECT_EQ(ReadFile(existing), "; the user's own line\n[Setting]\nProfile=4\n");
+    EXPECT_EQ(ReadFile(folder / "new.prof"), "[Setting]\nProfile=4\n");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"kept.prof", "new.prof"}));
 }
 
 TEST(FileLockTest, ReadsNeitherWaitNorWrite) {
