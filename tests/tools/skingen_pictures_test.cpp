@@ -88,6 +88,46 @@ TEST(SkinPictures, DialogsHoldTheirControlsWithTheCloseButtonTopRight) {
   }
 }
 
+// The dark well of a text field sits just around the field: a well that
+// reaches further shows as a second, bigger box around the white display.
+TEST(SkinPictures, FieldWellsFitTheirFields) {
+  struct FieldCase {
+    const char* skinFile;
+    Rect field;
+  };
+  const FieldCase kCases[] = {
+      {"skin_singlekey.ini", {49, 128, 151, 143}},  // key display, profile name
+      {"skin_gunfire.ini", {111, 181, 194, 205}},
+      {"skin_gunfire.ini", {280, 181, 359, 205}},
+      {"skin_Xshoot.ini", {38, 133, 146, 148}},
+      {"skin_Xshoot.ini", {38, 183, 146, 198}},
+  };
+  auto wellDark = [](platform::Argb p) {
+    return platform::ArgbR(p) <= 10 && platform::ArgbG(p) <= 10 && platform::ArgbB(p) <= 10;
+  };
+  for (const FieldCase& c : kCases) {
+    SCOPED_TRACE(std::string(c.skinFile) + " field at " + std::to_string(c.field.left) + "," +
+                 std::to_string(c.field.top));
+    const platform::Bitmap idle = ScreenImage(c.skinFile, "Main");
+    ASSERT_FALSE(idle.IsEmpty());
+    const Rect& f = c.field;
+    const int midX = (f.left + f.right) / 2, midY = (f.top + f.bottom) / 2;
+    // The well is there, one pixel out on every side...
+    EXPECT_TRUE(wellDark(idle.GetPixel(f.left - 1, midY)));
+    EXPECT_TRUE(wellDark(idle.GetPixel(f.right, midY)));
+    EXPECT_TRUE(wellDark(idle.GetPixel(midX, f.top - 1)));
+    EXPECT_TRUE(wellDark(idle.GetPixel(midX, f.bottom)));
+    // ...and over from four pixels out.
+    int outside = 0;
+    const Rect band = f.Inflate(10, 10);
+    const Rect near = f.Inflate(3, 3);
+    for (int y = band.top; y < band.bottom; ++y)
+      for (int x = band.left; x < band.right; ++x)
+        outside += !near.Contains(platform::Point{x, y}) && wellDark(idle.GetPixel(x, y));
+    EXPECT_EQ(outside, 0);
+  }
+}
+
 TEST(SkinPictures, MenuPicturesHoldABandForEveryItem) {
   // The window of a top-level menu is its normal picture, so that one must
   // be exactly as tall as its largest menu (no empty bands); the over and

@@ -72,9 +72,9 @@ ScreenArt DialogArt::SingleKey() {
       {K::PushButton, {165, 252, 269, 274}},  // OK
       {K::PushButton, {272, 252, 376, 274}},  // Cancel
       {K::CloseButton, {362, 10, 388, 36}},
-      // One well for the key display and the name field (49, 128, 151,
-      // 143) and the delay field (33, 128, 115, 153).
-      {K::Field, {33, 128, 151, 153}},
+      // The key display and the name field; the delay field (33, 128, 115,
+      // 153) paints its own black box over the left part of this well.
+      {K::Field, {49, 128, 151, 143}},
   };
   std::vector<Rect> labels = {{20, 105, 196, 125}};  // delay prompt
   return Make("singlekey", "", elements, labels, [](SkinPainter& p) {
