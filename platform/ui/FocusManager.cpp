@@ -1,6 +1,7 @@
 #include "platform/ui/FocusManager.h"
 
 #include "platform/ui/Backend.h"
+#include "platform/ui/InputRouter.h"
 #include "platform/ui/WindowTree.h"
 #include "platform/ui/Wnd.h"
 
@@ -26,6 +27,7 @@ bool FocusManager::ReleaseCapture() {
   if (!old) return true;
   if (Backend* b = GetBackend()) b->SetMouseCapture(false);
   ::SendMessage(old, WM_CAPTURECHANGED, 0, 0);
+  InputRouter::Get().CaptureEnded();
   return true;
 }
 
