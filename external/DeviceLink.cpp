@@ -28,9 +28,7 @@ void DeviceLink::PollingRateChanged(int code) {
 // ---- incoming -------------------------------------------------------------------
 
 bool IsDeviceEvent(std::uint32_t message) {
-  static constexpr std::uint32_t kEvents[] = {kDpiStagesChanged, kMouseUnplugged, kServiceNotice,
-                                              kDeviceSideChange, kShowBlankPage,   kServiceRequest};
-  for (std::uint32_t e : kEvents)
+  for (std::uint32_t e : kDeviceEvents)
     if (message == e) return true;
   return false;
 }

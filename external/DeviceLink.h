@@ -6,66 +6,19 @@
 // (HandleServiceMessage) and turns it into actions of its host, the main
 // window.
 //
-// Sections: message numbers - DeviceLink (outgoing) - incoming messages.
+// The message numbers are in external/ServiceMessageNumbers.h.
+//
+// Sections: DeviceLink (outgoing) - incoming messages.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "external/ServiceMessageNumbers.h"
 #include "settings/DeviceNotifier.h"
 #include "settings/SettingsStore.h"
 
 namespace external {
-
-// ---- message numbers ---------------------------------------------------------
-
-// Posted to the service after the program wrote what the message announces.
-enum ServiceMessage : std::uint32_t {
-  kLightingChanged = 0x4CB,         // 0, 0
-  kAngleOrLiftChanged = 0x4CD,      // 0, 0
-  kPollingRateChanged = 0x4FD,      // 0, polling code
-  kReloadAll = 0x4FF,               // 0, 0 (ApplySettings)
-  kWheelScrollLinesChanged = 0x50F, // 0, 0
-  kDoubleClickSpeedChanged = 0x510, // 0, 0
-  kDpiOrAcceleration = 0x511,       // 0, 0: stage chosen; 255, 255: acceleration
-  kProfileChanged = 0x512,          // 0, 0
-  kAssignmentChanged = 0x513,       // current profile, button slot
-  kMacroChanged = 0x514,            // macro list slot, 1 if deleted else 0
-  kDpiLevelMoved = 0x516,           // current DPI stage, 0
-};
-
-// Sent by the service to the main window.
-enum DeviceEvent : std::uint32_t {
-  kDpiStagesChanged = 0x4C8,   // re-read the four DPI stages
-  kMouseUnplugged = 0x500,
-  kServiceNotice = 0x502,      // ignored
-  kDeviceSideChange = 0x505,   // wParam 8 DPI stage, 9 profile, 10 lighting mode
-  kShowBlankPage = 0x50E,
-  kServiceRequest = 0x40A,     // lParam 11, 12, 18, 20, 22
-};
-
-// Whether `message` is one the service sends to the main window: the only
-// numbers the main window takes from other processes. Its other private
-// numbers (slider, menu, colour, macro list, hook messages) come from its
-// own controls, and a peer posting them could change settings or open
-// dialogs without the user.
-bool IsDeviceEvent(std::uint32_t message);
-
-// The kinds of a device-side change (0x505 wParam).
-enum DeviceChange : std::int64_t {
-  kChangeDpiStage = 8,
-  kChangeProfile = 9,
-  kChangeLedMode = 10,
-};
-
-// The requests of 0x40A (lParam).
-enum ServiceRequest : std::int64_t {
-  kRequestProfileDefaults = 11,
-  kRequestApplySettings = 12,
-  kRequestNothing1 = 18,
-  kRequestNothing2 = 20,
-  kRequestHelp = 22,
-};
 
 inline constexpr char kServiceTitle[] = "BrontelMouseHid";
 
@@ -85,15 +38,17 @@ class DeviceLink : public settings::DeviceNotifier {
   // Also sets the unplug-expected flag: the mouse reconnects after a change
   // of its report interval, and that unplug is no surprise.
   void PollingRateChanged(int code);
-  void ReloadAll() { Post(kReloadAll, 0, 0); }
+  void ReloadAll() { Post(kSettingsApplied, 0, 0); }
   void WheelScrollLinesChanged() { Post(kWheelScrollLinesChanged, 0, 0); }
   void DoubleClickSpeedChanged() { Post(kDoubleClickSpeedChanged, 0, 0); }
-  void DpiStageChosen() { Post(kDpiOrAcceleration, 0, 0); }
-  void AccelerationChanged() { Post(kDpiOrAcceleration, 255, 255); }
+  void DpiStageChosen() { Post(kDpiStageOrAccelerationChanged, 0, 0); }
+  void AccelerationChanged() {
+    Post(kDpiStageOrAccelerationChanged, kAccelerationMark, kAccelerationMark);
+  }
   void ProfileChanged() { Post(kProfileChanged, 0, 0); }
   void AssignmentChanged(int profile, int slot) { Post(kAssignmentChanged, profile, slot); }
   void MacroChanged(int listSlot, bool deleted) { Post(kMacroChanged, listSlot, deleted ? 1 : 0); }
-  void DpiLevelMoved(int stage) { Post(kDpiLevelMoved, stage, 0); }
+  void DpiLevelMoved(int stage) { Post(kDpiLevelChanged, stage, 0); }
 
   bool UnplugExpected() const { return unplugExpected_; }
   void SetUnplugExpected(bool on) { unplugExpected_ = on; }
@@ -119,6 +74,13 @@ class DeviceServiceHost {
   virtual void RedrawWindow() = 0;
   virtual void ShowHelp() = 0;
 };
+
+// Whether `message` is one the service sends to the main window (one of
+// kDeviceEvents): the only numbers the main window takes from other
+// processes. Its other private numbers (slider, menu, colour, macro list,
+// hook messages) come from its own controls, and a peer posting them could
+// change settings or open dialogs without the user.
+bool IsDeviceEvent(std::uint32_t message);
 
 // Acts on one message of the service. None when `message` is not one of
 // the service's (the caller goes on with its own handling); otherwise the

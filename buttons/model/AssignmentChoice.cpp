@@ -2,6 +2,7 @@
 
 #include "buttons/model/AssignmentMenu.h"
 #include "buttons/model/FunctionCodes.h"
+#include "external/ServiceMessageNumbers.h"
 #include "macros/model/MacroFile.h"
 #include "settings/IniFile.h"
 
@@ -130,7 +131,7 @@ std::array<std::string, kCaptionedSlots> CompleteAssignmentChange(
     const AssignmentOutcome& outcome) {
     auto captions = ShowAssignmentCaptions(store.working(), macroNames, text);
     store.SaveSettings();
-    if (notifier) notifier->Post(kAssignmentChangedMessage, outcome.profile, outcome.slot);
+    if (notifier) notifier->Post(external::kAssignmentChanged, outcome.profile, outcome.slot);
     return captions;
 }
 

@@ -23,9 +23,6 @@
 
 namespace buttons {
 
-// Posted to the device service: wParam the current profile, lParam the slot.
-inline constexpr std::uint32_t kAssignmentChangedMessage = 0x513;
-
 enum class AssignmentNext {
     kNothing,           // no target slot, or "CLICK" refused silently
     kShowWarn3,         // refused: OK-only box, text "WARN3", title "WARN" ("BUTTONPAGE")
@@ -71,7 +68,7 @@ AssignmentOutcome FinishAssignmentDialog(settings::MouseSettings& working, int s
 
 // Completes a kSaveAndNotify outcome: recaptions the six buttons from the
 // working copy (which may repair a macro slot), saves the working copy and
-// posts kAssignmentChangedMessage (nothing without a notifier). Returns the
+// posts external::kAssignmentChanged (nothing without a notifier). Returns the
 // captions for the assignment buttons.
 std::array<std::string, kCaptionedSlots> CompleteAssignmentChange(
     settings::SettingsStore& store, settings::DeviceNotifier* notifier,

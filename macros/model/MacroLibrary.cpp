@@ -1,5 +1,6 @@
 #include "macros/model/MacroLibrary.h"
 
+#include "external/ServiceMessageNumbers.h"
 #include "macros/model/MacroFile.h"
 #include "platform/os/FileSystem.h"
 #include "settings/IniFile.h"
@@ -95,7 +96,7 @@ std::string MacroLibrary::NewMacroName(const std::string& base) const {
 bool MacroLibrary::NotifyMacroChanged(settings::DeviceNotifier* notifier, const std::string& name,
                                       bool deleted) const {
     if (notifier == nullptr) return false;
-    notifier->Post(kMacroChangedMessage, FindMacroSlot(name), deleted ? 1 : 0);
+    notifier->Post(external::kMacroChanged, FindMacroSlot(name), deleted ? 1 : 0);
     return true;
 }
 

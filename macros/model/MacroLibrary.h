@@ -19,8 +19,6 @@ namespace macros {
 class MacroLibrary {
 public:
     static constexpr int kSlots = 20;
-    // Posted to the device service: wParam the macro's slot, lParam 1 when deleted.
-    static constexpr std::uint32_t kMacroChangedMessage = 0x514;
 
     // `macroFolder` ends with "/".
     MacroLibrary(std::string settingsPath = {}, std::string macroFolder = {});
@@ -65,7 +63,8 @@ public:
     // empty when base followed by a number is not a valid name.
     std::string NewMacroName(const std::string& base) const;
 
-    // Posts 0x514 with FindMacroSlot(name) and `deleted`; nothing without a notifier.
+    // Posts external::kMacroChanged (0x514) with FindMacroSlot(name) and `deleted`;
+    // nothing without a notifier.
     bool NotifyMacroChanged(settings::DeviceNotifier* notifier, const std::string& name,
                             bool deleted) const;
 

@@ -1,5 +1,6 @@
 #include "pages/model/LightingActions.h"
 
+#include "external/ServiceMessageNumbers.h"
 #include "pages/model/LightingView.h"
 
 #include <algorithm>
@@ -7,7 +8,7 @@
 namespace pages {
 namespace {
 
-PageChange LightingSaved() { return PageChange::Save({kLightingChanged, 0, 0}); }
+PageChange LightingSaved() { return PageChange::Save({external::kLightingChanged, 0, 0}); }
 
 }  // namespace
 

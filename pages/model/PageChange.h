@@ -1,23 +1,13 @@
 #pragma once
 // What a page handler leaves to do after it changed the working copy: which
 // save to make and which message to post to the device service. Handlers
-// only compute it; CommitPageChange carries it out.
+// only compute it; CommitPageChange carries it out. The message numbers are
+// in external/ServiceMessageNumbers.h.
 
 #include <cstdint>
 #include <optional>
 
 namespace pages {
-
-// Messages the performance and lighting pages post to the device service.
-inline constexpr std::uint32_t kLightingChanged = 0x4CB;
-inline constexpr std::uint32_t kAngleOrLiftChanged = 0x4CD;
-inline constexpr std::uint32_t kPollingRateChanged = 0x4FD;
-inline constexpr std::uint32_t kScrollLinesChanged = 0x50F;
-inline constexpr std::uint32_t kDoubleClickChanged = 0x510;
-// Parameters 0, 0 after a DPI stage was chosen; 255, 255 after an
-// acceleration change.
-inline constexpr std::uint32_t kDpiOrAccelerationChanged = 0x511;
-inline constexpr std::uint32_t kDpiLevelChanged = 0x516;
 
 enum class SaveKind {
     kNone,         // nothing is written

@@ -1,5 +1,6 @@
 #include "pages/model/PerformanceActions.h"
 
+#include "external/ServiceMessageNumbers.h"
 #include "pages/model/DpiLevels.h"
 #include "pages/model/PerformanceView.h"
 
@@ -8,9 +9,10 @@
 namespace pages {
 namespace {
 
-constexpr DeviceMessage kStageChosen{kDpiOrAccelerationChanged, 0, 0};
-constexpr DeviceMessage kAccelerationChanged{kDpiOrAccelerationChanged, 255, 255};
-constexpr DeviceMessage kAngleOrLift{kAngleOrLiftChanged, 0, 0};
+constexpr DeviceMessage kStageChosen{external::kDpiStageOrAccelerationChanged, 0, 0};
+constexpr DeviceMessage kAccelerationChanged{
+    external::kDpiStageOrAccelerationChanged, external::kAccelerationMark, external::kAccelerationMark};
+constexpr DeviceMessage kAngleOrLift{external::kAngleOrLiftChanged, 0, 0};
 
 // One step up or down from `value`, kept inside lo..hi. A not-set value
 // (outside the range) lands on the nearer end.
@@ -46,12 +48,12 @@ PageChange ClickLiftOff(settings::MouseSettings& record, bool first) {
 PageChange StepDoubleClickSpeed(settings::MouseSettings& record, int delta) {
     record.DoubleClickSpeed =
         Step(record.DoubleClickSpeed, delta, kMinDoubleClickSpeed, kMaxDoubleClickSpeed);
-    return PageChange::Save({kDoubleClickChanged, 0, 0});
+    return PageChange::Save({external::kDoubleClickSpeedChanged, 0, 0});
 }
 
 PageChange StepScrollLines(settings::MouseSettings& record, int delta) {
     record.WheelScrollLines = Step(record.WheelScrollLines, delta, kMinScrollLines, kMaxScrollLines);
-    return PageChange::Save({kScrollLinesChanged, 0, 0});
+    return PageChange::Save({external::kWheelScrollLinesChanged, 0, 0});
 }
 
 int PollingMessageCode(int interval) {
@@ -70,7 +72,8 @@ PageChange ClickPollingButton(settings::MouseSettings& record, int button) {
     record.PollingRate = kPollingButtonCodes[button];
     PageChange change;
     change.save = SaveKind::kPollingRate;
-    change.post = DeviceMessage{kPollingRateChanged, 0, PollingMessageCode(record.PollingRate)};
+    change.post =
+        DeviceMessage{external::kPollingRateChanged, 0, PollingMessageCode(record.PollingRate)};
     change.unplugExpected = true;
     return change;
 }
@@ -97,7 +100,7 @@ std::optional<DpiSliderUpdate> MoveDpiSlider(settings::MouseSettings& record, un
     update.stage = record.CurrentDpiStage();
     const bool showX = sliderId != kDpiLevelSlider && info.Separate == 1;
     update.label = DpiStageLabel(stageText, update.stage + 1, showX ? info.LevelX : info.Level);
-    if (released) update.change = PageChange::Save({kDpiLevelChanged, update.stage, 0});
+    if (released) update.change = PageChange::Save({external::kDpiLevelChanged, update.stage, 0});
     return update;
 }
 

@@ -2,6 +2,7 @@
 // on/off pair, the rate switch, both sliders, choosing a mode and a
 // direction, the two menus and their command identifiers.
 
+#include "external/ServiceMessageNumbers.h"
 #include "pages/model/LightingActions.h"
 #include "pages/model/LightingMenus.h"
 #include "pages/model/LightingTexts.h"
@@ -18,7 +19,7 @@ namespace {
 using pages::PageChange;
 using pagestest::FactoryRecord;
 
-const PageChange kLightingSaved = PageChange::Save({pages::kLightingChanged, 0, 0});
+const PageChange kLightingSaved = PageChange::Save({external::kLightingChanged, 0, 0});
 
 pages::LightingTexts Texts() {
     return {{"m1", "m2", "m3", "m4", "m5", "m6"}, {"d1", "d2", "d3", "d4"}};

@@ -2,6 +2,7 @@
 // their repeat filter, the stepped values, polling buttons, acceleration and
 // the separate X/Y switch.
 
+#include "external/ServiceMessageNumbers.h"
 #include "pages/model/CommitPageChange.h"
 #include "pages/model/DpiLevels.h"
 #include "pages/model/LightingActions.h"
@@ -43,7 +44,7 @@ TEST(DpiStages, EachStageButtonSetsBothDpisAndPostsZeroParameters) {
         auto record = FactoryRecord();
         record->Profile = 2;
         EXPECT_EQ(pages::ClickDpiStage(*record, k),
-                  PageChange::Save({pages::kDpiOrAccelerationChanged, 0, 0}));
+                  PageChange::Save({external::kDpiStageOrAccelerationChanged, 0, 0}));
         EXPECT_EQ(record->DPI, k);
         EXPECT_EQ(record->Profiles[2].DPI, k);
         EXPECT_EQ(record->Profiles[0].DPI, 1) << "other profiles keep their stage";
@@ -173,7 +174,7 @@ TEST(DpiSliders, ReleaseSavesAndPostsTheCurrentStage) {
     record->DPI = 3;
     const auto update = pages::MoveDpiSlider(*record, pages::kDpiLevelXSlider, 5, true, kStage);
     ASSERT_TRUE(update.has_value());
-    EXPECT_EQ(update->change, PageChange::Save({pages::kDpiLevelChanged, 3, 0}));
+    EXPECT_EQ(update->change, PageChange::Save({external::kDpiLevelChanged, 3, 0}));
     EXPECT_EQ(record->DpiStages[3].LevelX, 5);
     EXPECT_FALSE(pages::MoveDpiSlider(*record, pages::kAccelerationSlider, 5, true, kStage));
 }
@@ -244,8 +245,9 @@ TEST_F(PerformanceCommitTest, RepeatedSliderPositionsProduceNoFurtherSaveOrMessa
     Report(controls::kSliderValueSet, 4, pages::kAccelerationSlider);
     Report(controls::kSliderValueSet, 4, pages::kAccelerationSlider);
     EXPECT_EQ(saves, 2);
-    EXPECT_EQ(notifier.posted, (std::vector<Posted>{{pages::kDpiLevelChanged, 1, 0},
-                                                     {pages::kDpiOrAccelerationChanged, 255, 255}}));
+    EXPECT_EQ(notifier.posted,
+              (std::vector<Posted>{{external::kDpiLevelChanged, 1, 0},
+                                   {external::kDpiStageOrAccelerationChanged, 255, 255}}));
     settings::MouseSettings onDisk;
     settings::ReadSettingsFile(onDisk, folder / "Mouse.ini", -1);
     EXPECT_EQ(onDisk.DpiStages[1].Level, 7);
@@ -270,7 +272,7 @@ TEST_F(PerformanceCommitTest, PollingButtonWritesOnlyPollingRate) {
     ASSERT_NE(expected.find(oldLine), std::string::npos);
     expected.replace(expected.find(oldLine), oldLine.size(), "PollingRate=1\n");
     EXPECT_EQ(FileText(), expected);
-    EXPECT_EQ(notifier.posted, (std::vector<Posted>{{pages::kPollingRateChanged, 0, 3}}));
+    EXPECT_EQ(notifier.posted, (std::vector<Posted>{{external::kPollingRateChanged, 0, 3}}));
 }
 
 TEST_F(PerformanceCommitTest, WithoutAServiceChangesAreStillSaved) {
@@ -288,7 +290,7 @@ TEST(PollingButtons, EachButtonStoresItsIntervalAndPostsItsCode) {
         const PageChange change = pages::ClickPollingButton(*record, c.button);
         EXPECT_EQ(record->PollingRate, c.interval);
         EXPECT_EQ(change.save, SaveKind::kPollingRate);
-        EXPECT_EQ(change.post, (DeviceMessage{pages::kPollingRateChanged, 0, c.code}));
+        EXPECT_EQ(change.post, (DeviceMessage{external::kPollingRateChanged, 0, c.code}));
         EXPECT_TRUE(change.unplugExpected);
     }
     auto record = FactoryRecord();
@@ -317,17 +319,17 @@ TEST(SteppedValues, DoubleClickSpeedAndScrollLinesStopAtTheirLimits) {
     const auto dcs = &settings::MouseSettings::DoubleClickSpeed;
     const auto wsl = &settings::MouseSettings::WheelScrollLines;
     const Case cases[] = {
-        {pages::StepDoubleClickSpeed, dcs, 19, +1, 20, pages::kDoubleClickChanged},
-        {pages::StepDoubleClickSpeed, dcs, 20, +1, 20, pages::kDoubleClickChanged},
-        {pages::StepDoubleClickSpeed, dcs, 5, -1, 4, pages::kDoubleClickChanged},
-        {pages::StepDoubleClickSpeed, dcs, 4, -1, 4, pages::kDoubleClickChanged},
-        {pages::StepDoubleClickSpeed, dcs, -1, +1, 4, pages::kDoubleClickChanged},  // not set
-        {pages::StepDoubleClickSpeed, dcs, INT32_MAX, +1, 20, pages::kDoubleClickChanged},
-        {pages::StepScrollLines, wsl, INT32_MIN, -1, 1, pages::kScrollLinesChanged},
-        {pages::StepScrollLines, wsl, 9, +1, 10, pages::kScrollLinesChanged},
-        {pages::StepScrollLines, wsl, 10, +1, 10, pages::kScrollLinesChanged},
-        {pages::StepScrollLines, wsl, 2, -1, 1, pages::kScrollLinesChanged},
-        {pages::StepScrollLines, wsl, 1, -1, 1, pages::kScrollLinesChanged},
+        {pages::StepDoubleClickSpeed, dcs, 19, +1, 20, external::kDoubleClickSpeedChanged},
+        {pages::StepDoubleClickSpeed, dcs, 20, +1, 20, external::kDoubleClickSpeedChanged},
+        {pages::StepDoubleClickSpeed, dcs, 5, -1, 4, external::kDoubleClickSpeedChanged},
+        {pages::StepDoubleClickSpeed, dcs, 4, -1, 4, external::kDoubleClickSpeedChanged},
+        {pages::StepDoubleClickSpeed, dcs, -1, +1, 4, external::kDoubleClickSpeedChanged},  // not set
+        {pages::StepDoubleClickSpeed, dcs, INT32_MAX, +1, 20, external::kDoubleClickSpeedChanged},
+        {pages::StepScrollLines, wsl, INT32_MIN, -1, 1, external::kWheelScrollLinesChanged},
+        {pages::StepScrollLines, wsl, 9, +1, 10, external::kWheelScrollLinesChanged},
+        {pages::StepScrollLines, wsl, 10, +1, 10, external::kWheelScrollLinesChanged},
+        {pages::StepScrollLines, wsl, 2, -1, 1, external::kWheelScrollLinesChanged},
+        {pages::StepScrollLines, wsl, 1, -1, 1, external::kWheelScrollLinesChanged},
     };
     for (const Case& c : cases) {
         auto record = FactoryRecord();
@@ -339,7 +341,7 @@ TEST(SteppedValues, DoubleClickSpeedAndScrollLinesStopAtTheirLimits) {
 
 TEST(Acceleration, SwitchAndReleasedSliderPostWith255) {
     auto record = FactoryRecord();
-    const PageChange accel = PageChange::Save({pages::kDpiOrAccelerationChanged, 255, 255});
+    const PageChange accel = PageChange::Save({external::kDpiStageOrAccelerationChanged, 255, 255});
     EXPECT_EQ(pages::ClickAccelerationSwitch(*record), accel);
     EXPECT_EQ(record->AccelerationEnabled, 1);
     EXPECT_TRUE(pages::RefreshPerformance(*record, kStage).accelerationChecked);
@@ -386,7 +388,7 @@ TEST(SeparateSwitch, StoresTheCurrentStagesFlagSwapsTheSlidersAndPostsNothing) {
 }
 
 TEST(OptionPairs, AngleSnappingAndLiftOffStoreTheirValuesAndPost4CD) {
-    const PageChange posted = PageChange::Save({pages::kAngleOrLiftChanged, 0, 0});
+    const PageChange posted = PageChange::Save({external::kAngleOrLiftChanged, 0, 0});
     auto record = FactoryRecord();
     EXPECT_EQ(pages::ClickAngleSnapping(*record, true), posted);
     EXPECT_EQ(record->AngleV, 128);

@@ -58,11 +58,11 @@ struct FixedPost {
 };
 
 constexpr FixedPost kFixedPosts[] = {
-    {"unplug", kMouseUnplugged, 0},
-    {"blank", kShowBlankPage, 0},
-    {"reset-profile", kServiceCommand, kCommandResetProfile},
-    {"apply", kServiceCommand, kCommandApply},
-    {"help", kServiceCommand, kCommandShowHelp},
+    {"unplug", external::kMouseUnplugged, 0},
+    {"blank", external::kShowBlankPage, 0},
+    {"reset-profile", external::kServiceRequest, external::kRequestProfileDefaults},
+    {"apply", external::kServiceRequest, external::kRequestApplySettings},
+    {"help", external::kServiceRequest, external::kRequestHelp},
 };
 
 // Commands that take one number in a range and post 0x505.
@@ -108,11 +108,11 @@ std::variant<DeviceCommand, std::string> ParseDeviceCommand(std::string_view lin
         }
         command.kind = vc.kind;
         command.value = *value;
-        command.message = kDeviceChange;
+        command.message = external::kDeviceSideChange;
         switch (vc.kind) {
-            case DeviceCommand::Kind::Profile: command.wParam = kDeviceChangeProfile; break;
-            case DeviceCommand::Kind::Dpi: command.wParam = kDeviceChangeDpiStage; break;
-            default: command.wParam = kDeviceChangeLedMode; break;
+            case DeviceCommand::Kind::Profile: command.wParam = external::kChangeProfile; break;
+            case DeviceCommand::Kind::Dpi: command.wParam = external::kChangeDpiStage; break;
+            default: command.wParam = external::kChangeLedMode; break;
         }
         command.lParam = vc.kind == DeviceCommand::Kind::LedMode ? LedModeBit(*value) : *value;
         return command;
@@ -126,7 +126,7 @@ std::variant<DeviceCommand, std::string> ParseDeviceCommand(std::string_view lin
             command.levels[i] = *level;
         }
         command.kind = DeviceCommand::Kind::DpiLevels;
-        command.message = kDpiLevelsChanged;
+        command.message = external::kDpiStagesChanged;
         return command;
     }
 

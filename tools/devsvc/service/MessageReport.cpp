@@ -166,7 +166,7 @@ void WheelLines(const Context& c, const EndpointMessage&, ReportLine& line) { c.
 void DoubleClick(const Context& c, const EndpointMessage&, ReportLine& line) { c.Key(line, "DoubleClickSpeed"); }
 
 void StageOrAcceleration(const Context& c, const EndpointMessage& msg, ReportLine& line) {
-    if (msg.wParam == kAccelerationMark) {
+    if (msg.wParam == external::kAccelerationMark) {
         c.Key(line, "AccelerationEnabled");
         c.Key(line, "Acceleration");
     }
@@ -259,17 +259,17 @@ struct Detail {
 };
 
 constexpr Detail kDetails[] = {
-    {kLightingChanged, Lighting},
-    {kAngleLiftChanged, AngleLift},
-    {kPollingRateChanged, PollingRate},
-    {kSettingsApplied, SettingsApplied},
-    {kWheelLinesChanged, WheelLines},
-    {kDoubleClickChanged, DoubleClick},
-    {kDpiStageOrAcceleration, StageOrAcceleration},
-    {kProfileChanged, ProfileChanged},
-    {kAssignmentChanged, AssignmentChanged},
-    {kMacroChanged, MacroChanged},
-    {kDpiLevelChanged, DpiLevel},
+    {external::kLightingChanged, Lighting},
+    {external::kAngleOrLiftChanged, AngleLift},
+    {external::kPollingRateChanged, PollingRate},
+    {external::kSettingsApplied, SettingsApplied},
+    {external::kWheelScrollLinesChanged, WheelLines},
+    {external::kDoubleClickSpeedChanged, DoubleClick},
+    {external::kDpiStageOrAccelerationChanged, StageOrAcceleration},
+    {external::kProfileChanged, ProfileChanged},
+    {external::kAssignmentChanged, AssignmentChanged},
+    {external::kMacroChanged, MacroChanged},
+    {external::kDpiLevelChanged, DpiLevel},
 };
 
 }  // namespace

@@ -10,23 +10,23 @@ struct MessageWord {
 };
 
 constexpr MessageWord kWords[] = {
-    {kLightingChanged, "lighting-changed"},
-    {kAngleLiftChanged, "angle-lift-changed"},
-    {kPollingRateChanged, "polling-rate-changed"},
-    {kSettingsApplied, "settings-applied"},
-    {kWheelLinesChanged, "wheel-lines-changed"},
-    {kDoubleClickChanged, "double-click-changed"},
-    {kDpiStageOrAcceleration, "dpi-stage-chosen"},
-    {kProfileChanged, "profile-changed"},
-    {kAssignmentChanged, "assignment-changed"},
-    {kMacroChanged, "macro-changed"},
-    {kDpiLevelChanged, "dpi-level-changed"},
-    {kDpiLevelsChanged, "dpi-levels-changed"},
-    {kMouseUnplugged, "mouse-unplugged"},
-    {kServiceIgnored, "ignored-by-program"},
-    {kDeviceChange, "device-change"},
-    {kShowBlankPage, "show-blank-page"},
-    {kServiceCommand, "service-command"},
+    {external::kLightingChanged, "lighting-changed"},
+    {external::kAngleOrLiftChanged, "angle-lift-changed"},
+    {external::kPollingRateChanged, "polling-rate-changed"},
+    {external::kSettingsApplied, "settings-applied"},
+    {external::kWheelScrollLinesChanged, "wheel-lines-changed"},
+    {external::kDoubleClickSpeedChanged, "double-click-changed"},
+    {external::kDpiStageOrAccelerationChanged, "dpi-stage-chosen"},
+    {external::kProfileChanged, "profile-changed"},
+    {external::kAssignmentChanged, "assignment-changed"},
+    {external::kMacroChanged, "macro-changed"},
+    {external::kDpiLevelChanged, "dpi-level-changed"},
+    {external::kDpiStagesChanged, "dpi-levels-changed"},
+    {external::kMouseUnplugged, "mouse-unplugged"},
+    {external::kServiceNotice, "ignored-by-program"},
+    {external::kDeviceSideChange, "device-change"},
+    {external::kShowBlankPage, "show-blank-page"},
+    {external::kServiceRequest, "service-command"},
 };
 
 struct ParamWord {
@@ -38,14 +38,14 @@ struct ParamWord {
 
 // Words that replace the plain one when a parameter has a given value.
 constexpr ParamWord kParamWords[] = {
-    {kDpiStageOrAcceleration, true, kAccelerationMark, "acceleration-changed"},
-    {kMacroChanged, false, 1, "macro-deleted"},
-    {kDeviceChange, true, kDeviceChangeDpiStage, "device-dpi-stage"},
-    {kDeviceChange, true, kDeviceChangeProfile, "device-profile"},
-    {kDeviceChange, true, kDeviceChangeLedMode, "device-led-mode"},
-    {kServiceCommand, false, kCommandResetProfile, "reset-profile"},
-    {kServiceCommand, false, kCommandApply, "apply-settings"},
-    {kServiceCommand, false, kCommandShowHelp, "show-help"},
+    {external::kDpiStageOrAccelerationChanged, true, external::kAccelerationMark, "acceleration-changed"},
+    {external::kMacroChanged, false, 1, "macro-deleted"},
+    {external::kDeviceSideChange, true, external::kChangeDpiStage, "device-dpi-stage"},
+    {external::kDeviceSideChange, true, external::kChangeProfile, "device-profile"},
+    {external::kDeviceSideChange, true, external::kChangeLedMode, "device-led-mode"},
+    {external::kServiceRequest, false, external::kRequestProfileDefaults, "reset-profile"},
+    {external::kServiceRequest, false, external::kRequestApplySettings, "apply-settings"},
+    {external::kServiceRequest, false, external::kRequestHelp, "show-help"},
 };
 
 }  // namespace
