@@ -194,7 +194,14 @@ Point SdlBackend::ButtonPoint(Uint32 windowId, int x, int y) const {
     return buttonPoint_ ? *buttonPoint_ : MovePoint(windowId, x, y);
 }
 
+void SdlBackend::FlushUpdates() {
+    for (auto& [handle, window] : windows_) window->FlushUpdates();
+}
+
 bool SdlBackend::PollEvent(BackendEvent& out) {
+    // The loop looks for input after each paint: what it presented goes to
+    // the screen now, every rectangle of a window in one update.
+    FlushUpdates();
     SDL_Event event;
     while (pending_.empty() && SDL_PollEvent(&event)) Translate(event);
     if (pending_.empty()) return false;
@@ -307,6 +314,7 @@ void SdlBackend::TranslateWindowEvent(const SDL_WindowEvent& event) {
 }
 
 void SdlBackend::Wait(int timeoutMs, std::span<const int> fds) {
+    FlushUpdates();
     const std::uint64_t start = os::TickCount();
     std::vector<pollfd> watched;
     for (;;) {

@@ -48,6 +48,8 @@ private:
     SdlBackend(int wakeRead, int wakeWrite);
     SdlWindow* Find(HWND window) const;
     SdlWindow* FindById(Uint32 id) const;
+    // Puts every window's presented rectangles on the screen.
+    void FlushUpdates();
     // Turns one SDL event into zero or more backend events.
     void Translate(const SDL_Event& event);
     void TranslateWindowEvent(const SDL_WindowEvent& event);

@@ -47,6 +47,7 @@ SdlWindow::~SdlWindow() { SDL_DestroyWindow(window_); }
 void SdlWindow::Show(bool show, bool activate) {
     visible_ = show;
     if (!show) {
+        pendingUpdates_.clear();
         SDL_HideWindow(window_);
         return;
     }
@@ -61,6 +62,8 @@ void SdlWindow::Show(bool show, bool activate) {
 
 void SdlWindow::Move(const Rect& screenRect) {
     const bool resized = screenRect.GetSize() != rect_.GetSize();
+    // A new size replaces the surface the pending pixels were copied into.
+    if (resized) FlushUpdates();
     rect_ = screenRect;
     if (resized) SDL_SetWindowSize(window_, AtLeastOne(rect_.Width()), AtLeastOne(rect_.Height()));
     SDL_SetWindowPosition(window_, rect_.left, rect_.top);
@@ -127,6 +130,14 @@ void SdlWindow::Present(const Bitmap& pixels, const Rect& dirty) {
 
 void SdlWindow::Repaint() {
     if (visible_ && !pixels_.IsEmpty()) CopyToSurface(pixels_.Bounds());
+    FlushUpdates();
+}
+
+void SdlWindow::FlushUpdates() {
+    if (pendingUpdates_.empty()) return;
+    if (visible_)
+        SDL_UpdateWindowSurfaceRects(window_, pendingUpdates_.data(), int(pendingUpdates_.size()));
+    pendingUpdates_.clear();
 }
 
 void SdlWindow::CopyToSurface(const Rect& dirty) {
@@ -143,8 +154,7 @@ void SdlWindow::CopyToSurface(const Rect& dirty) {
                       pixels_.Row(area.top) + area.left, pixels_.Width() * int(sizeof(Argb)),
                       surface->format->format, target, surface->pitch);
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    SDL_Rect update{area.left, area.top, area.Width(), area.Height()};
-    SDL_UpdateWindowSurfaceRects(window_, &update, 1);
+    pendingUpdates_.push_back({area.left, area.top, area.Width(), area.Height()});
 }
 
 Point SdlWindow::Origin() const {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Region.h"
@@ -36,9 +37,14 @@ public:
     void SetTitle(const std::string& title);
     void SetShape(const Region* shape);
 
-    // Copies `dirty` of the pixels to the screen; a bitmap of another size
-    // than the window is drawn at the top-left, clipped.
+    // Copies `dirty` of the pixels into the window surface; a bitmap of
+    // another size than the window is drawn at the top-left, clipped. The
+    // screen shows them at the next FlushUpdates, so the rectangles of one
+    // paint reach the display server in one update.
     void Present(const Bitmap& pixels, const Rect& dirty);
+    // Hands every rectangle presented since the last flush to the display
+    // at once.
+    void FlushUpdates();
     // Puts the last presented pixels on the screen again (after an expose or
     // a size change, when SDL may have dropped its surface).
     void Repaint();
@@ -58,6 +64,7 @@ private:
     Rect rect_;         // where the tree wants the window, screen pixels
     Bitmap pixels_;     // last presented picture, for repaints
     std::optional<Region> shape_;
+    std::vector<SDL_Rect> pendingUpdates_;  // presented, not yet on the screen
 };
 
 }  // namespace platform::sdl
