@@ -23,6 +23,9 @@
 #include "buttons/menu/BmpMenu.h"
 #include "buttons/menu/SubBmpMenu.h"
 #include "controls/PngHSliderBar.h"
+#include "pages/model/ColorPickerPicture.h"
+#include "skin/SkinImages.h"
+#include "skin/SkinPaths.h"
 
 namespace {
 
@@ -202,5 +205,20 @@ void BM_ClickPartCaptions(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ClickPartCaptions)->Unit(benchmark::kMicrosecond);
+
+// The colour picker's whole picture drawn once, as every pick did before
+// only a change of hue redrew it: the colour field, the hue bar and its
+// markers, the selection ring and the swatch.
+void BM_ClickPartColourPicture(benchmark::State& state) {
+  RunningProgram p;
+  if (!p.ok()) return state.SkipWithError("program not running");
+  pages::ColorPickerPictures pictures;
+  pictures.hueBar = LoadSkinImage(SkinsPath("rgb_sel.png"));
+  pictures.leftMarker = LoadSkinImage(SkinsPath("bar1.png"));
+  pictures.rightMarker = LoadSkinImage(SkinsPath("bar2.png"));
+  const pages::ColorPickerState picker;
+  for (auto _ : state) benchmark::DoNotOptimize(pages::DrawColorPicker(picker, pictures));
+}
+BENCHMARK(BM_ClickPartColourPicture)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

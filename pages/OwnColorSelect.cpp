@@ -1,6 +1,9 @@
 #include "pages/OwnColorSelect.h"
 
 #include "platform/gfx/Canvas.h"
+
+#include <utility>
+#include <vector>
 #include "skin/SkinImages.h"
 #include "skin/SkinPaths.h"
 
@@ -70,8 +73,54 @@ void COwnColorSelect::Reset(platform::ColorRef ledColor) {
 }
 
 void COwnColorSelect::Redraw() {
-  picture_ = pages::DrawColorPicker(state_, pictures_);
-  if (IsWindow()) Invalidate();
+  platform::Bitmap fresh = pages::DrawColorPicker(state_, pictures_);
+  if (IsWindow()) InvalidateChanges(fresh);
+  picture_ = std::move(fresh);
+}
+
+void COwnColorSelect::InvalidateChanges(const platform::Bitmap& fresh) {
+  if (fresh.GetSize() != picture_.GetSize()) {
+    Invalidate();
+    return;
+  }
+  // Runs of changed pixels, row by row, joined into rectangles: a run
+  // extends the rectangle it touches on the row above, with a few pixels of
+  // slack so that a ring's ragged rows make one rectangle.
+  constexpr int kSlack = 4;
+  std::vector<platform::Rect> open, done;
+  for (int y = 0; y < fresh.Height(); ++y) {
+    const platform::Argb* now = fresh.Row(y);
+    const platform::Argb* was = picture_.Row(y);
+    std::vector<platform::Rect> next;
+    for (int x = 0; x < fresh.Width();) {
+      if (now[x] == was[x]) {
+        ++x;
+        continue;
+      }
+      // The run ends where more than kSlack pixels in a row are unchanged.
+      int last = x;
+      for (int i = x + 1; i < fresh.Width() && i <= last + kSlack + 1; ++i)
+        if (now[i] != was[i]) last = i;
+      const int end = last + 1;
+      platform::Rect run{x, y, end, y + 1};
+      // Take over every open rectangle the run touches.
+      for (auto it = open.begin(); it != open.end();) {
+        if (it->left <= run.right + kSlack && run.left <= it->right + kSlack) {
+          run = run.Union(*it);
+          run.bottom = y + 1;
+          it = open.erase(it);
+        } else {
+          ++it;
+        }
+      }
+      next.push_back(run);
+      x = end;
+    }
+    done.insert(done.end(), open.begin(), open.end());  // not continued on this row
+    open = std::move(next);
+  }
+  done.insert(done.end(), open.begin(), open.end());
+  for (const platform::Rect& r : done) InvalidateRect(&r);
 }
 
 void COwnColorSelect::ShowColorTexts() {

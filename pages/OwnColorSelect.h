@@ -51,6 +51,9 @@ class COwnColorSelect : public CWnd {
  private:
   void Apply(const pages::PickerResponse& response);
   void Redraw();
+  // Marks for repainting the parts where `fresh` differs from the picture
+  // shown: a pick moves the ring and recolours the swatch, nothing else.
+  void InvalidateChanges(const platform::Bitmap& fresh);
   void ShowColorTexts();
   void FieldsEdited();
 

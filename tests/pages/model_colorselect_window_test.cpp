@@ -5,6 +5,7 @@
 #include "pages/OwnColorSelect.h"
 #include "pages/model/ColorField.h"
 #include "pages/model/HueTable.h"
+#include "platform/gfx/Canvas.h"
 #include "platform/headless/Headless.h"
 #include "platform/os/Folders.h"
 
@@ -129,6 +130,68 @@ TEST_F(ColorSelectWindowTest, TypingAbove255InAFieldLeaves255) {
   ASSERT_FALSE(parent.picked.empty());
   EXPECT_EQ(parent.picked.back(), MakeColorRef(255, 255, 0));
   EXPECT_EQ(Text(COwnColorSelect::kHexFieldId), "00ffff");
+}
+
+// A picker that notes the area of each of its paints (picker coordinates).
+class WatchedPicker : public COwnColorSelect {
+ public:
+  std::vector<platform::Rect> painted;
+
+ protected:
+  void OnPaint(platform::Canvas& canvas) override {
+    painted.push_back(canvas.ClipBounds());
+    COwnColorSelect::OnPaint(canvas);
+  }
+};
+
+bool AnyContains(const std::vector<platform::Rect>& rects, Point p) {
+  for (const platform::Rect& r : rects)
+    if (r.Contains(p)) return true;
+  return false;
+}
+
+// A pick in the colour field repaints the rings where the marker was and
+// is, the swatch and the number fields (about 4 400 of the picker's 55 660
+// pixels); the screen then shows what a full repaint shows. A new hue
+// repaints the field.
+TEST(ColorSelectRepaint, APickRepaintsOnlyWhatItChanges) {
+  platform::os::SetProgramFolder(BRONTEL_SOURCE_DIR);
+  platform::Headless h;
+  Parent parent;
+  WatchedPicker picker;
+  ASSERT_TRUE(picker.Create(&parent, {10, 20}));
+  picker.Reset(kRed);
+  h.Pump();
+
+  struct Step {
+    const char* what;
+    Point click;  // picker coordinates
+    std::vector<Point> repainted;
+    int mostPixels;
+  };
+  const Step steps[] = {
+      {"pick in the field", {60, 80}, {{190, 1}, {60, 80}, {20, 220}}, 5000},
+      {"another pick", {150, 120}, {{60, 80}, {150, 120}, {20, 220}}, 5000},
+      {"new hue", {205, 100}, {{10, 10}, {180, 180}, {20, 220}}, 220 * 253},
+  };
+  for (const Step& s : steps) {
+    picker.painted.clear();
+    h.Click({110 + s.click.x, 120 + s.click.y});  // the picker is at (110, 120) on the screen
+    h.Pump();
+    int pixels = 0;
+    for (const platform::Rect& r : picker.painted) pixels += r.Width() * r.Height();
+    EXPECT_LE(pixels, s.mostPixels) << s.what;
+    for (Point p : s.repainted) EXPECT_TRUE(AnyContains(picker.painted, p)) << s.what << " " << p.x << "," << p.y;
+
+    const platform::Bitmap shown = h.Pixels(parent.m_hWnd);
+    parent.RedrawWindow();
+    const platform::Bitmap full = h.Pixels(parent.m_hWnd);
+    int stale = 0;
+    for (int y = 0; y < full.Height(); ++y)
+      for (int x = 0; x < full.Width(); ++x) stale += shown.GetPixel(x, y) != full.GetPixel(x, y);
+    EXPECT_EQ(stale, 0) << s.what;
+  }
+  platform::os::SetProgramFolder("");
 }
 
 }  // namespace
