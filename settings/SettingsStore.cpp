@@ -1,5 +1,6 @@
 #include "settings/SettingsStore.h"
 
+#include "external/ServiceMessageNumbers.h"
 #include "platform/ini/FileLock.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsRules.h"
@@ -24,7 +25,7 @@ bool SettingsStore::SaveSettings() { return WriteSettingsFile(*working_, path_, 
 
 void SettingsStore::ApplySettings() {
     SaveSettings();
-    if (notifier_ != nullptr) notifier_->Post(kApplySettingsMessage, 0, 0);
+    if (notifier_ != nullptr) notifier_->Post(external::kSettingsApplied, 0, 0);
 }
 
 }  // namespace settings

@@ -15,9 +15,6 @@ namespace settings {
 
 class SettingsStore {
 public:
-    // Posted to the device service after ApplySettings: reload everything.
-    static constexpr std::uint32_t kApplySettingsMessage = 0x4FF;
-
     explicit SettingsStore(std::string settingsPath = {}, DeviceNotifier* notifier = nullptr);
 
     void SetSettingsPath(std::string path) { path_ = std::move(path); }

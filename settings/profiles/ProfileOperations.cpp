@@ -1,5 +1,6 @@
 #include "settings/profiles/ProfileOperations.h"
 
+#include "external/ServiceMessageNumbers.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsRules.h"
@@ -31,7 +32,7 @@ bool SelectProfile(SettingsStore& store, DeviceNotifier* notifier, int index) {
     if (index < 0 || index >= MouseSettings::kProfiles || working.Profile == index) return false;
     working.Profile = index;
     store.SaveSettings();
-    if (notifier != nullptr) notifier->Post(kProfileChangedMessage, 0, 0);
+    if (notifier != nullptr) notifier->Post(external::kProfileChanged, 0, 0);
     return true;
 }
 

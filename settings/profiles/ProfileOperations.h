@@ -16,9 +16,6 @@
 
 namespace settings {
 
-// Posted after the current profile changed.
-inline constexpr std::uint32_t kProfileChangedMessage = 0x512;
-
 // The file dialogs of export and import.
 inline constexpr char kProfileFileExtension[] = ".prof";
 inline constexpr char kProfileFileInitialName[] = "*.prof";

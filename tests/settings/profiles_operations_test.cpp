@@ -139,7 +139,7 @@ TEST_F(ProfilesTest, ImportTakesTheFileWithProfileZeroAndStoresItsBareName) {
     EXPECT_EQ(store.working(), *expected);
     EXPECT_EQ(*ReadBack(SettingsPath()), *expected);
     EXPECT_EQ(IniFile(SettingsPath()).GetString("Setting", "ProfileName", ""), "my");
-    EXPECT_EQ(notifier.posted, (std::vector<Posted>{{SettingsStore::kApplySettingsMessage, 0, 0}}));
+    EXPECT_EQ(notifier.posted, (std::vector<Posted>{{0x4FF, 0, 0}}));
     // The chosen file is rewritten with what was read, profile 0 included.
     EXPECT_EQ(IniFile(chosen).GetInt("Setting", "Profile", -1), 0);
 }
@@ -202,7 +202,7 @@ TEST_F(ProfilesTest, ConfirmedResetRestoresFactoryValuesEverywhereAndApplies) {
     EXPECT_EQ(store.working().Profiles[4].Assignments[5].Function, 14);
     EXPECT_EQ(store.working().MouseButtons, 6) << "not a factory-reset value";
     EXPECT_EQ(*ReadBack(SettingsPath()), *expected);
-    EXPECT_EQ(notifier.posted, (std::vector<Posted>{{SettingsStore::kApplySettingsMessage, 0, 0}}));
+    EXPECT_EQ(notifier.posted, (std::vector<Posted>{{0x4FF, 0, 0}}));
 }
 
 TEST_F(ProfilesTest, CancelledResetChangesNothing) {
