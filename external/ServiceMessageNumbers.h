@@ -30,7 +30,7 @@ inline constexpr std::uint32_t kDpiLevelChanged = 0x516;    // current DPI stage
 // ---- service to main window -----------------------------------------------------
 
 inline constexpr std::uint32_t kDpiStagesChanged = 0x4C8;  // re-read the four DPI stages
-inline constexpr std::uint32_t kMouseUnplugged = 0x500;    // the mouse went away (once expected after 0x4FD)
+inline constexpr std::uint32_t kMouseUnplugged = 0x500;    // mouse gone; expected once after 0x4FD
 inline constexpr std::uint32_t kServiceNotice = 0x502;     // ignored by the program
 inline constexpr std::uint32_t kDeviceSideChange = 0x505;  // wParam kChange..., lParam its value
 inline constexpr std::uint32_t kShowBlankPage = 0x50E;     // show the blank page
