@@ -224,6 +224,6 @@ void BM_FirstPageSwitch(benchmark::State& state) {
     state.SetIterationTime(seconds / double(std::size(kPages)));
   }
 }
-BENCHMARK(BM_FirstPageSwitch)->ArgName("after_ms")->Arg(0)->Arg(200)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FirstPageSwitch)->ArgName("after_ms")->Arg(0)->Arg(200)->Iterations(10)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
