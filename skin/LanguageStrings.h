@@ -13,5 +13,6 @@ std::string LanguageFilePath(const std::string& programFolder);
 // The text of section/key in the language file; empty when the file can't
 // be read or the section or key is missing. Names compare exactly, with
 // case. A missing or unreadable file is noted once on standard error.
-// Parsed files are reused while they are unchanged (LanguageFileCache).
+// Parsed files are reused while they are unchanged (LanguageFileCache);
+// a change of the file is seen within LanguageFileCache::kRecheckMs.
 std::string LookupText(const std::string& file, std::string_view section, std::string_view key);
