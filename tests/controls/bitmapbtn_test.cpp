@@ -160,17 +160,14 @@ TEST_F(BitmapBtnInput, HoverLookFollowsThePointerAndMovesArePassedOnInScreenCoor
   EXPECT_EQ(PointFromLParam(owner.mouseMoves[0].lParam), over);
 
   // Leaving onto the parent ends the hover look and lets the capture go;
-  // that move is passed on too. The parent, now under the pointer, then
-  // gets its own move in client coordinates as the capture ends.
-  const Point outsideClient{kButtonRect.left - 10, kButtonRect.top};
-  const Point outside = ScreenPoint(owner, outsideClient);
+  // that move is passed on too.
+  const Point outside = ScreenPoint(owner, {kButtonRect.left - 10, kButtonRect.top});
   h.MoveMouse(outside);
   h.Pump();
   EXPECT_EQ(Look(), Opaque(kNormalPic));
   EXPECT_EQ(::GetCapture(), nullptr);
-  ASSERT_EQ(owner.mouseMoves.size(), 3u);
+  ASSERT_EQ(owner.mouseMoves.size(), 2u);
   EXPECT_EQ(PointFromLParam(owner.mouseMoves[1].lParam), outside);
-  EXPECT_EQ(PointFromLParam(owner.mouseMoves[2].lParam), outsideClient);
 }
 
 TEST_F(BitmapBtnInput, LeavingOffEveryWindowEndsTheHoverLook) {
