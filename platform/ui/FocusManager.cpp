@@ -1,7 +1,6 @@
 #include "platform/ui/FocusManager.h"
 
 #include "platform/ui/Backend.h"
-#include "platform/ui/InputRouter.h"
 #include "platform/ui/WindowTree.h"
 #include "platform/ui/Wnd.h"
 
@@ -27,7 +26,6 @@ bool FocusManager::ReleaseCapture() {
   if (!old) return true;
   if (Backend* b = GetBackend()) b->SetMouseCapture(false);
   ::SendMessage(old, WM_CAPTURECHANGED, 0, 0);
-  InputRouter::Get().CaptureEnded();
   return true;
 }
 

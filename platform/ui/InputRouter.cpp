@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/os/Clock.h"
 #include "platform/ui/FocusManager.h"
-#include "platform/ui/MessageQueue.h"
 #include "platform/ui/WindowTree.h"
 #include "platform/ui/Wnd.h"
 
@@ -167,24 +165,6 @@ bool InputRouter::BeginDrag(HWND h) {
   return true;
 }
 
-void InputRouter::CaptureEnded() {
-  if (captureEndMoveQueued_) return;
-  captureEndMoveQueued_ = true;
-  MessageQueue::Get().Post(MSG{nullptr, kCaptureEndMove, 0, 0, os::TickCount(), cursor_}, false);
-}
-
-void InputRouter::DeliverCaptureEndMove() {
-  captureEndMoveQueued_ = false;
-  // A window dragged by its caption takes every mouse event itself.
-  if (drag_.window) return;
-  WindowTree& tree = WindowTree::Get();
-  HWND target = FocusManager::Get().Capture();
-  if (!target) target = tree.HitTest(cursor_, true);
-  if (!target) return;  // not over one of our windows
-  Point o = tree.ScreenOrigin(target);
-  ::PostMessage(target, WM_MOUSEMOVE, MouseFlags(), PointToLParam({cursor_.x - o.x, cursor_.y - o.y}));
-}
-
 void InputRouter::WindowGone(HWND h) {
   CancelLeave(h);
   if (drag_.window == h) drag_ = {};
@@ -195,7 +175,6 @@ void InputRouter::Reset() {
   leaveTracked_.clear();
   drag_ = {};
   lastKeyData_ = 1;
-  captureEndMoveQueued_ = false;
 }
 
 void InputRouter::CheckLeave() {

@@ -10,13 +10,6 @@
 // buttons, mouse-leave tracking, and the move of a window dragged by its
 // caption (WM_NCLBUTTONDOWN with HTCAPTION), which follows the mouse until
 // the left button is released.
-//
-// When the capture ends, the window then under the pointer gets one
-// WM_MOUSEMOVE without the pointer moving, so it can show its hover look at
-// once. The move's target is found when the loop reaches it, not when the
-// capture ends: a modal dialog opened meanwhile (a click's release frees the
-// capture before the click is reported) disables the window that was under
-// the pointer.
 
 #include <array>
 #include <vector>
@@ -47,15 +40,6 @@ class InputRouter {
   bool BeginDrag(HWND h);
   bool Dragging() const { return drag_.window != nullptr; }
 
-  // Windowless marker queued when the capture ended; DispatchMessage hands
-  // it to DeliverCaptureEndMove. Below WM_USER, so no peer can send it.
-  static constexpr UINT kCaptureEndMove = 0x03F0;
-  // The capture was let go: queues the marker (once until it is handled).
-  void CaptureEnded();
-  // Posts the move to the window under the pointer now (the capture window
-  // if one took the capture since), with the current button state.
-  void DeliverCaptureEndMove();
-
   // Forgets a window that goes away.
   void WindowGone(HWND h);
   // Back to no keys down, no tracking (between tests).
@@ -77,7 +61,6 @@ class InputRouter {
   std::array<unsigned char, 256> keys_{};  // 0x80 down, 0x01 toggled
   std::vector<HWND> leaveTracked_;
   LPARAM lastKeyData_ = 1;
-  bool captureEndMoveQueued_ = false;
   struct Drag {
     HWND window = nullptr;
     Point startCursor;

@@ -91,12 +91,7 @@ bool GetMessage(MSG* msg) {
 bool PeekMessage(MSG* msg) { return platform::MessageLoop::Get().Next(*msg, false); }
 
 LRESULT DispatchMessage(const MSG* msg) {
-  if (!msg->hwnd) {
-    if (msg->message == platform::InputRouter::kCaptureEndMove) {
-      platform::InputRouter::Get().DeliverCaptureEndMove();
-    }
-    return 0;
-  }
+  if (!msg->hwnd) return 0;
   // A timer killed after its message was queued does not fire.
   if (msg->message == WM_TIMER && !platform::TimerTable::Get().Exists(msg->hwnd, UINT_PTR(msg->wParam))) {
     return 0;
