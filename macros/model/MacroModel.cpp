@@ -284,8 +284,11 @@ MacroOutcome MacroModel::ToggleLoop() {
     loopText_ = std::to_string(loop);
     MacroOutcome outcome;
     outcome.macroChanged = true;
+    // Only the loop count changes; a macro whose file has gone is written
+    // whole, so no file holds a loop count without its steps.
     if (const std::string path = CurrentFilePath(); !path.empty())
-        outcome.saved = WriteLoopTime(path, loop, library_.flush());
+        outcome.saved = platform::os::FileExists(path) ? WriteLoopTime(path, loop, library_.flush())
+                                                       : WriteTo(path);
     return outcome;
 }
 

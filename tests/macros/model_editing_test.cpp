@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "tests/macros/support/ModelFixture.h"
 
 namespace {
@@ -257,6 +259,16 @@ TEST_F(EditingTest, LoopCountAndSwitch) {
     model.ChooseMacro(2);
     EXPECT_TRUE(model.loopOn());
     EXPECT_EQ(model.loopText(), "17");
+}
+
+// A listed macro whose file has gone: the switch writes the whole macro, not
+// a file holding only its loop count that no reader would take as a macro.
+TEST_F(EditingTest, LoopSwitchOnAMacroWithoutItsFileWritesTheWholeMacro) {
+    ASSERT_TRUE(std::filesystem::remove(FileOf("Keys")));
+    EXPECT_TRUE(model.ToggleLoop().saved);
+    EXPECT_EQ(macrotest::ValueInFile(FileOf("Keys"), "LoopTime"), "1");
+    EXPECT_EQ(macrotest::ValueInFile(FileOf("Keys"), "MacroFilePath"), FileOf("Keys"));
+    ExpectFileMatchesModel();
 }
 
 TEST_F(EditingTest, RecordingReplacesTheMacroAndSavesAtTheStop) {
