@@ -25,10 +25,6 @@ constexpr platform::ColorRef kIdle = platform::MakeColorRef(0, 0, 200);
 constexpr platform::ColorRef kHover = platform::MakeColorRef(200, 0, 0);
 constexpr platform::ColorRef kPlain = platform::MakeColorRef(0, 160, 0);
 
-platform::Argb Opaque(platform::ColorRef c) {
-    return platform::MakeArgb(255, platform::GetR(c), platform::GetG(c), platform::GetB(c));
-}
-
 // A plain top-level window that keeps the client points of its moves.
 class Plain : public CWnd {
 public:
@@ -142,7 +138,7 @@ protected:
         return done();
     }
     bool ScreenShows(Point at, platform::ColorRef colour) {
-        return PumpUntil([&] { return x->Pixel(at) == Opaque(colour); });
+        return PumpUntil([&] { return x->Pixel(at) == platform::ArgbFromColorRef(colour); });
     }
 
     static sdltest::XSession* x;
@@ -172,7 +168,7 @@ TEST_F(Crossing, PointerLeavingAMenuPastItsEdgeIsSeenWhereItIsAndTheCaptureGoesO
     x->MovePointer({50, 50});
     Pump(100);
     x->MovePointer(onCell);
-    ASSERT_TRUE(PumpUntil([&] { return cell.sub.IsWindow() && x->Pixel({230, 200}) == Opaque(kPlain); }))
+    ASSERT_TRUE(PumpUntil([&] { return cell.sub.IsWindow() && x->Pixel({230, 200}) == platform::ArgbFromColorRef(kPlain); }))
         << "the item's sub-menu never showed";
     EXPECT_TRUE(ScreenShows(onCell, kHover));
 
@@ -202,7 +198,7 @@ TEST_F(Crossing, PointerLeavingAMenuPastItsEdgeIsSeenWhereItIsAndTheCaptureGoesO
     EXPECT_EQ(cell.moves.size(), cellMoves);
     EXPECT_EQ(main.moves.size(), mainMoves);
     EXPECT_TRUE(ScreenShows(onCell, kIdle)) << "the item still shows its hover look";
-    EXPECT_EQ(x->Pixel(past), Opaque(kPlain));
+    EXPECT_EQ(x->Pixel(past), platform::ArgbFromColorRef(kPlain));
 }
 
 TEST_F(Crossing, PointerMovingIntoTheSubMenuHoversItsItemOnTheScreen) {

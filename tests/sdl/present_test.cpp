@@ -23,10 +23,6 @@ constexpr platform::ColorRef kBack = platform::MakeColorRef(0, 160, 0);
 constexpr platform::ColorRef kBefore = platform::MakeColorRef(0, 0, 200);
 constexpr platform::ColorRef kAfter = platform::MakeColorRef(200, 0, 0);
 
-platform::Argb Opaque(platform::ColorRef c) {
-    return platform::MakeArgb(255, platform::GetR(c), platform::GetG(c), platform::GetB(c));
-}
-
 class Filled : public CWnd {
 public:
     platform::ColorRef colour = kBack;
@@ -91,7 +87,7 @@ TEST_F(Present, EveryDirtyRectangleOfOnePaintReachesTheScreen) {
     }
     window.ShowWindow(SW_SHOW);
     auto shows = [&](Point client, platform::ColorRef c) {
-        return x->Pixel({origin.x + client.x + 5, origin.y + client.y + 5}) == Opaque(c);
+        return x->Pixel({origin.x + client.x + 5, origin.y + client.y + 5}) == platform::ArgbFromColorRef(c);
     };
     ASSERT_TRUE(PumpUntil([&] { return shows({0, 0}, kBefore) && shows({140, 180}, kBefore); }));
 
