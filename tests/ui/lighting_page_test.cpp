@@ -42,24 +42,17 @@ class LightingPage : public ::testing::Test {
   // Factory settings with each mode's brightness mode + 2, its rate mode
   // and its direction 1 (so the modes can be told apart), before the run.
   void WriteSettings(void (*edit)(settings::MouseSettings&)) {
-    settings::MouseSettings s;
-    settings::ClearSettings(s);
-    for (int i = 0; i < settings::MouseSettings::kProfiles; ++i) settings::SetProfileDefaults(s, i);
-    for (int m = 0; m < settings::MouseSettings::kLedModes; ++m) s.LedModes[std::size_t(m)] = {1, m + 3, m + 1};
-    edit(s);
-    ProgramHarness::WriteFile(p.SettingsFile(), "");
-    ASSERT_TRUE(settings::WriteSettingsFile(s, p.SettingsFile()));
+    ASSERT_TRUE(p.WriteFactorySettings([&](settings::MouseSettings& s) {
+      for (int m = 0; m < settings::MouseSettings::kLedModes; ++m) s.LedModes[std::size_t(m)] = {1, m + 3, m + 1};
+      edit(s);
+    }));
   }
   void Open() {
     p.ClickCentre(kLightingPageButton);
     ASSERT_EQ(D().CurrentPage(), app::kLightingPage);
     p.ServiceReceived();
   }
-  settings::MouseSettings Saved() {
-    settings::MouseSettings s;
-    settings::ReadSettingsFile(s, p.SettingsFile(), -1);
-    return s;
-  }
+  settings::MouseSettings Saved() { return p.SavedSettings(); }
   std::string Caption(Ctl c) { return C().Button(c)->GetCaption(); }
   bool Enabled(Ctl c) { return ::IsWindowEnabled(C().Handle(c)); }
   std::string BrightnessLabel() { return C().Window(Ctl::kBrightnessValue)->GetWindowText(); }

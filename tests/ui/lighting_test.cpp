@@ -26,8 +26,7 @@ TEST(LightingPage, PickerShowsTheStoredColourAndSavesAPickedOne) {
     // The bottom-left of the colour field is black whatever the hue.
     p.H().Click({64 + 2, 254 + 188});
     p.H().Pump();
-    settings::MouseSettings s;
-    settings::ReadSettingsFile(s, p.SettingsFile(), -1);
+    const settings::MouseSettings s = p.SavedSettings();
     EXPECT_EQ(s.LedColor, std::int32_t(picker->State().current()));
     EXPECT_NE(s.LedColor, 0x00FF00);
     const auto got = p.ServiceReceived();

@@ -43,12 +43,7 @@ class PerformancePage : public ::testing::Test {
 
   // A settings file with factory values changed by `edit`, before the run.
   void WriteSettings(void (*edit)(settings::MouseSettings&)) {
-    settings::MouseSettings s;
-    settings::ClearSettings(s);
-    for (int i = 0; i < settings::MouseSettings::kProfiles; ++i) settings::SetProfileDefaults(s, i);
-    edit(s);
-    ProgramHarness::WriteFile(p.SettingsFile(), "");
-    ASSERT_TRUE(settings::WriteSettingsFile(s, p.SettingsFile()));
+    ASSERT_TRUE(p.WriteFactorySettings(edit));
   }
   // Opens the page and forgets what was sent so far.
   void Open() {
@@ -56,11 +51,7 @@ class PerformancePage : public ::testing::Test {
     ASSERT_EQ(D().CurrentPage(), app::kPerformancePage);
     p.ServiceReceived();
   }
-  settings::MouseSettings Saved() {
-    settings::MouseSettings s;
-    settings::ReadSettingsFile(s, p.SettingsFile(), -1);
-    return s;
-  }
+  settings::MouseSettings Saved() { return p.SavedSettings(); }
   std::string Caption(Ctl c) { return C().Button(c)->GetCaption(); }
   bool Visible(Ctl c) { return ::IsWindowVisible(C().Handle(c)); }
 

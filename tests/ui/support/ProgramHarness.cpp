@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/os/Folders.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsRules.h"
 
 namespace fs = std::filesystem;
 
@@ -109,6 +111,22 @@ std::string ProgramHarness::ReadFile(const std::string& path) {
 void ProgramHarness::WriteFile(const std::string& path, const std::string& text) {
   fs::create_directories(fs::path(path).parent_path());
   std::ofstream(path, std::ios::binary) << text;
+}
+
+settings::MouseSettings ProgramHarness::SavedSettings() const {
+  settings::MouseSettings s;
+  settings::ReadSettingsFile(s, SettingsFile(), -1);
+  return s;
+}
+
+bool ProgramHarness::WriteFactorySettings(
+    const std::function<void(settings::MouseSettings&)>& edit) const {
+  settings::MouseSettings s;
+  settings::ClearSettings(s);
+  for (int i = 0; i < settings::MouseSettings::kProfiles; ++i) settings::SetProfileDefaults(s, i);
+  edit(s);
+  WriteFile(SettingsFile(), "");
+  return settings::WriteSettingsFile(s, SettingsFile());
 }
 
 }  // namespace uitest

@@ -16,6 +16,7 @@
 #include "app/ConfigDlg.h"
 #include "platform/headless/Headless.h"
 #include "platform/os/Endpoint.h"
+#include "settings/MouseSettings.h"
 
 namespace uitest {
 
@@ -65,6 +66,12 @@ class ProgramHarness {
   // ---- the device service ----------------------------------------------------
   // Messages the service received since the last call.
   std::vector<platform::os::EndpointMessage> ServiceReceived();
+
+  // ---- the settings file ------------------------------------------------------
+  // The settings file as the program reads it.
+  settings::MouseSettings SavedSettings() const;
+  // Replaces the settings file with factory values changed by `edit`.
+  bool WriteFactorySettings(const std::function<void(settings::MouseSettings&)>& edit) const;
 
   static std::string ReadFile(const std::string& path);
   static void WriteFile(const std::string& path, const std::string& text);
