@@ -21,11 +21,15 @@ namespace platform::sdl {
 
 namespace {
 
-// Longest single sleep: a safety net for events that reach SDL without the
-// display connection becoming readable (and the only rhythm when its
-// descriptor is unknown).
+// Longest single sleep. Shortly after an event SDL may still hold one back
+// that only a later pump delivers (its X11 driver delays focus changes by a
+// fraction of a second), so the wait looks again every slice; once nothing
+// has happened for kQuietAfterMs the display connection alone wakes us and
+// an idle program sleeps until something happens. Without the connection's
+// descriptor the slice is the only rhythm.
 constexpr int kSliceWithDisplayFd = 100;
 constexpr int kSliceWithoutDisplayFd = 10;
+constexpr std::uint64_t kQuietAfterMs = 1000;
 
 std::optional<MouseButton> ButtonOf(Uint8 sdlButton) {
     switch (sdlButton) {
@@ -319,22 +323,30 @@ void SdlBackend::Wait(int timeoutMs, std::span<const int> fds) {
     std::vector<pollfd> watched;
     for (;;) {
         SDL_PumpEvents();
-        if (!pending_.empty() || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+        const std::uint64_t now = os::TickCount();
+        if (!pending_.empty() || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
+            lastEventTick_ = now;
+            return;
+        }
 
         int remaining = -1;
         if (timeoutMs >= 0) {
-            const std::uint64_t spent = os::TickCount() - start;
+            const std::uint64_t spent = now - start;
             if (spent >= static_cast<std::uint64_t>(timeoutMs)) return;
             remaining = timeoutMs - static_cast<int>(spent);
         }
-        const int slice = displayFd_ >= 0 ? kSliceWithDisplayFd : kSliceWithoutDisplayFd;
-        const int sleep = remaining < 0 ? slice : std::min(remaining, slice);
+        int slice = kSliceWithoutDisplayFd;
+        if (displayFd_ >= 0) slice = now - lastEventTick_ >= kQuietAfterMs ? -1 : kSliceWithDisplayFd;
+        const int sleep = remaining < 0 ? slice : slice < 0 ? remaining : std::min(remaining, slice);
 
         watched.clear();
         watched.push_back({wakeRead_, POLLIN, 0});
         if (displayFd_ >= 0) watched.push_back({displayFd_, POLLIN, 0});
         for (int fd : fds) watched.push_back({fd, POLLIN, 0});
         if (poll(watched.data(), watched.size(), sleep) <= 0) continue;
+        // Display traffic counts as activity even when SDL turns it into no
+        // event yet (a focus change it delivers later).
+        if (displayFd_ >= 0 && watched[1].revents != 0) lastEventTick_ = os::TickCount();
 
         if (watched[0].revents != 0) {
             char drain[64];

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
@@ -68,6 +69,9 @@ private:
     int wakeRead_;
     int wakeWrite_;
     int displayFd_ = -1;
+    // When SDL last had something for us: some of its X11 events (a focus
+    // change) are delivered only by a later pump, after a short delay.
+    std::uint64_t lastEventTick_ = 0;
 };
 
 }  // namespace platform::sdl
