@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -137,8 +138,17 @@ FileReadResult ReadWholeFile(const std::string& path, std::string& text) {
     return FileReadResult::kRead;
 }
 
+namespace {
+std::atomic<BeforeFlushHook> g_beforeFlush{nullptr};
+}  // namespace
+
+void SetBeforeFlushHook(BeforeFlushHook hook) { g_beforeFlush.store(hook); }
+
 bool ReplaceFileAtomically(const std::string& path, const std::string& text, FileFlush flush) {
     if (path.empty()) return false;
+    if (flush == FileFlush::kFlush) {
+        if (BeforeFlushHook hook = g_beforeFlush.load()) hook();
+    }
     const std::string target = ReplacementTargetOf(path);
     const std::size_t slash = target.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);

@@ -38,4 +38,10 @@ bool IsReplacementTemporary(const std::string& name);
 bool ReplaceFileAtomically(const std::string& path, const std::string& text,
                            FileFlush flush = FileFlush::kFlush);
 
+// Called on the replacing thread at the start of every flushed replacement:
+// the window system shows what the user's action changed before the disk
+// makes the action wait. Null (the default): nothing is called.
+using BeforeFlushHook = void (*)();
+void SetBeforeFlushHook(BeforeFlushHook hook);
+
 }  // namespace platform

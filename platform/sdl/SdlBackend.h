@@ -44,6 +44,7 @@ public:
     bool PollEvent(BackendEvent& out) override;
     void Wait(int timeoutMs, std::span<const int> fds) override;
     void Wake() override;
+    void ShowPresentedNow() override { FlushUpdates(); }
 
 private:
     SdlBackend(int wakeRead, int wakeWrite);

@@ -80,6 +80,9 @@ class Backend {
   // The window's pixels changed inside `dirty` (window coordinates); the
   // bitmap has the window's size and stays owned by the tree.
   virtual void Present(HWND window, const Bitmap& pixels, const Rect& dirty) = 0;
+  // What was presented goes to the screen now rather than at the next look
+  // for input (before the program blocks on something slow).
+  virtual void ShowPresentedNow() {}
   // The tree holds the mouse capture: keep reporting mouse moves and button
   // releases even outside every native window.
   virtual void SetMouseCapture(bool captured) = 0;

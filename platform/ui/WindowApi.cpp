@@ -4,6 +4,7 @@
 #include <atomic>
 #include <thread>
 
+#include "platform/ini/AtomicFile.h"
 #include "platform/os/Clock.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/FocusManager.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/TimerTable.h"
+#include "platform/ui/WindowPainter.h"
 #include "platform/ui/WindowTree.h"
 #include "platform/ui/WindowTreeAccess.h"
 #include "platform/ui/Wnd.h"
@@ -24,6 +26,15 @@ std::atomic<platform::Backend*> g_backend{nullptr};
 std::atomic<std::thread::id> g_uiThread{};
 
 bool OnUiThread() { return g_uiThread.load() == std::this_thread::get_id(); }
+
+// A user's action that saves shows its new look first: the flush of the
+// save can take milliseconds on a disk, the paint a fraction of that. Only
+// on the interface thread, which owns the windows.
+void ShowChangesBeforeFlush() {
+  if (!OnUiThread()) return;
+  if (!platform::WindowPainter::Get().PaintDirty()) return;
+  if (platform::Backend* b = platform::GetBackend()) b->ShowPresentedNow();
+}
 
 // Messages whose parameters point into the sender's memory: only a direct
 // call can carry them.
@@ -54,6 +65,7 @@ void NoteUiThread() {
 void SetBackend(Backend* backend) {
   NoteUiThread();
   g_backend.store(backend);
+  SetBeforeFlushHook(backend ? &ShowChangesBeforeFlush : nullptr);
 }
 
 Backend* GetBackend() { return g_backend.load(); }
