@@ -1,7 +1,7 @@
 #include "app/CommandTable.h"
 
 #include "app/ConfigDlg.h"
-#include "app/LayoutTables.h"
+#include "common/LayoutTables.h"
 #include "app/WebSite.h"
 #include "external/HookLibrary.h"
 

@@ -5,7 +5,7 @@
 
 #include <span>
 
-#include "app/ControlIds.h"
+#include "common/ControlIds.h"
 #include "platform/ui/Messages.h"
 
 namespace app {

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "app/MainControls.h"
-#include "app/PageIds.h"
+#include "common/PageIds.h"
 #include "app/pages/ButtonsPageActions.h"
 #include "app/pages/LightingPageActions.h"
 #include "app/pages/MacroPageActions.h"

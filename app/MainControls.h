@@ -10,9 +10,9 @@
 #include <thread>
 #include <vector>
 
-#include "app/ControlIds.h"
-#include "app/LayoutTables.h"
-#include "app/PageIds.h"
+#include "common/ControlIds.h"
+#include "common/LayoutTables.h"
+#include "common/PageIds.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/ui/Wnd.h"
 #include "skin/PictureCache.h"

@@ -3,7 +3,7 @@
 // colour picker and the hook library, named once. (The sliders' and the
 // number fields' are named beside those controls, the macro lists' in
 // macros/controls/MacroListMessages.h, the device service's in
-// external/ServiceMessageNumbers.h.)
+// common/ServiceMessageNumbers.h.)
 
 #include "macros/controls/MacroListMessages.h"
 #include "pages/model/ColorPickerState.h"

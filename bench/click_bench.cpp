@@ -17,8 +17,8 @@
 
 #include <chrono>
 
-#include "app/ControlIds.h"
-#include "app/PageIds.h"
+#include "common/ControlIds.h"
+#include "common/PageIds.h"
 #include "bench/ProgramBench.h"
 #include "buttons/menu/BmpMenu.h"
 #include "buttons/menu/SubBmpMenu.h"

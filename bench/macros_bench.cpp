@@ -9,7 +9,7 @@
 
 #include "macros/model/MacroFile.h"
 #include "macros/model/MacroModel.h"
-#include "settings/IniFile.h"
+#include "common/IniFile.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/ControlIds.h"
+#include "common/ControlIds.h"
 #include "controls/PngHSliderBar.h"
-#include "app/PageIds.h"
+#include "common/PageIds.h"
 #include "bench/ProgramBench.h"
 #include "buttons/menu/BmpMenu.h"
 #include "buttons/menu/SubBmpMenu.h"

@@ -13,7 +13,7 @@
 
 #include "bench/ProgramBench.h"
 #include "platform/ini/AtomicFile.h"
-#include "settings/IniFile.h"
+#include "common/IniFile.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsRules.h"
 #include "settings/SettingsStore.h"

@@ -20,7 +20,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/PageIds.h"
+#include "common/PageIds.h"
 #include "bench/StartupFolders.h"
 #include "controls/BitmapBtn.h"
 #include "platform/gfx/FontCache.h"

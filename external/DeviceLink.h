@@ -6,7 +6,7 @@
 // (HandleServiceMessage) and turns it into actions of its host, the main
 // window.
 //
-// The message numbers are in external/ServiceMessageNumbers.h.
+// The message numbers are in common/ServiceMessageNumbers.h.
 //
 // Sections: DeviceLink (outgoing) - incoming messages.
 
@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-#include "external/ServiceMessageNumbers.h"
+#include "common/ServiceMessageNumbers.h"
 #include "settings/DeviceNotifier.h"
 #include "settings/SettingsStore.h"
 

@@ -11,7 +11,7 @@
 #include "fuzz/support/FuzzSupport.h"
 #include "platform/ini/IniDocument.h"
 #include "platform/ini/IniValue.h"
-#include "settings/IniFile.h"
+#include "common/IniFile.h"
 
 namespace {
 

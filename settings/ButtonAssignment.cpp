@@ -1,7 +1,7 @@
 #include "settings/ButtonAssignment.h"
 
 #include "settings/LittleEndian.h"
-#include "settings/Utf16Text.h"
+#include "common/Utf16Text.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "settings/SettingsFile.h"
 
-#include "settings/Utf16Text.h"
+#include "common/Utf16Text.h"
 
 #include <cstdint>
 

@@ -9,7 +9,7 @@
 // the result only; the callers go on.
 
 #include "platform/ini/AtomicFile.h"
-#include "settings/IniFile.h"
+#include "common/IniFile.h"
 #include "settings/MouseSettings.h"
 #include "settings/ProfileRecord.h"
 

@@ -1,6 +1,6 @@
 #include "settings/SettingsStore.h"
 
-#include "external/ServiceMessageNumbers.h"
+#include "common/ServiceMessageNumbers.h"
 #include "platform/ini/FileLock.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsRules.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/gfx/Bitmap.h"
-#include "settings/IniFile.h"
+#include "common/IniFile.h"
 #include "skin/PictureCache.h"
 
 class SkinFile {

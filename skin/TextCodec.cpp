@@ -1,6 +1,6 @@
 #include "skin/TextCodec.h"
 
-#include "settings/Utf16Text.h"
+#include "common/Utf16Text.h"
 
 #include <iconv.h>
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "buttons/model/KeyCapture.h"
-#include "macros/dialogs/SkinDialog.h"
+#include "controls/SkinDialog.h"
 
 class CBaseKeyPressDlg : public CSkinDialog {
  public:

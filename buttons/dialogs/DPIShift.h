@@ -9,7 +9,7 @@
 
 #include "buttons/menu/BmpMenu.h"
 #include "buttons/model/DpiShiftStep.h"
-#include "macros/dialogs/SkinDialog.h"
+#include "controls/SkinDialog.h"
 
 class CDPIShift : public CSkinDialog {
  public:

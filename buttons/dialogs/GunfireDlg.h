@@ -10,7 +10,7 @@
 
 #include "buttons/model/GunfireValues.h"
 #include "controls/PngHSliderBar.h"
-#include "macros/dialogs/SkinDialog.h"
+#include "controls/SkinDialog.h"
 #include "buttons/dialogs/SlotTarget.h"
 #include "settings/MouseSettings.h"
 

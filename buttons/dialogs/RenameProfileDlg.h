@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "macros/dialogs/SkinDialog.h"
+#include "controls/SkinDialog.h"
 
 class CRenameProfileDlg : public CSkinDialog {
  public:

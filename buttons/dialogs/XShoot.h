@@ -11,7 +11,7 @@
 
 #include "buttons/menu/BmpMenu.h"
 #include "buttons/model/XShootValues.h"
-#include "macros/dialogs/SkinDialog.h"
+#include "controls/SkinDialog.h"
 #include "buttons/dialogs/SlotTarget.h"
 #include "settings/MouseSettings.h"
 

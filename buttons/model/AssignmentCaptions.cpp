@@ -3,7 +3,7 @@
 #include "buttons/model/FunctionCodes.h"
 #include "buttons/model/KeyName.h"
 #include "macros/KeyTables.h"
-#include "settings/Utf16Text.h"
+#include "common/Utf16Text.h"
 
 namespace buttons {
 

@@ -2,9 +2,9 @@
 
 #include "buttons/model/AssignmentMenu.h"
 #include "buttons/model/FunctionCodes.h"
-#include "external/ServiceMessageNumbers.h"
+#include "common/ServiceMessageNumbers.h"
 #include "macros/model/MacroFile.h"
-#include "settings/IniFile.h"
+#include "common/IniFile.h"
 
 #include <algorithm>
 

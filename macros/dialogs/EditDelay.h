@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "macros/dialogs/SkinDialog.h"
+#include "controls/SkinDialog.h"
 
 class CEditDelay : public CSkinDialog {
  public:

@@ -1,6 +1,6 @@
 #include "macros/model/MacroFile.h"
 
-#include "settings/IniFile.h"
+#include "common/IniFile.h"
 
 #include <climits>
 

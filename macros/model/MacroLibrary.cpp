@@ -1,9 +1,9 @@
 #include "macros/model/MacroLibrary.h"
 
-#include "external/ServiceMessageNumbers.h"
+#include "common/ServiceMessageNumbers.h"
 #include "macros/model/MacroFile.h"
 #include "platform/os/FileSystem.h"
-#include "settings/IniFile.h"
+#include "common/IniFile.h"
 
 #include <algorithm>
 

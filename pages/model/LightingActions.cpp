@@ -1,6 +1,6 @@
 #include "pages/model/LightingActions.h"
 
-#include "external/ServiceMessageNumbers.h"
+#include "common/ServiceMessageNumbers.h"
 #include "pages/model/LightingView.h"
 
 #include <algorithm>

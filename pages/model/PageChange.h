@@ -2,7 +2,7 @@
 // What a page handler leaves to do after it changed the working copy: which
 // save to make and which message to post to the device service. Handlers
 // only compute it; CommitPageChange carries it out. The message numbers are
-// in external/ServiceMessageNumbers.h.
+// in common/ServiceMessageNumbers.h.
 
 #include <cstdint>
 #include <optional>

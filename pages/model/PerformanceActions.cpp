@@ -1,6 +1,6 @@
 #include "pages/model/PerformanceActions.h"
 
-#include "external/ServiceMessageNumbers.h"
+#include "common/ServiceMessageNumbers.h"
 #include "pages/model/DpiLevels.h"
 #include "pages/model/PerformanceView.h"
 

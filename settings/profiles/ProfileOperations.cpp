@@ -1,7 +1,7 @@
 #include "settings/profiles/ProfileOperations.h"
 
-#include "external/ServiceMessageNumbers.h"
-#include "settings/IniFile.h"
+#include "common/ServiceMessageNumbers.h"
+#include "common/IniFile.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsRules.h"
 

@@ -9,7 +9,7 @@
 
 #include "buttons/model/AssignmentCaptions.h"
 #include "buttons/model/KeyName.h"
-#include "settings/Utf16Text.h"
+#include "common/Utf16Text.h"
 #include "support/ButtonsTestSupport.h"
 
 namespace {

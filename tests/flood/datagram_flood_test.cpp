@@ -37,7 +37,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/MessageQueue.h"
-#include "settings/IniFile.h"
+#include "common/IniFile.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsRules.h"
 #include "tests/flood/support/DatagramFlood.h"

@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ControlIds.h"
+#include "common/ControlIds.h"
 #include "macros/controls/ListBoxEx.h"
 #include "macros/model/MacroBlock.h"
 #include "macros/model/MacroFile.h"
-#include "settings/IniFile.h"
+#include "common/IniFile.h"
 #include "tests/hostile/support/HostileProgram.h"
 
 namespace {

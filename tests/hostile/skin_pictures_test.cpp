@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ControlIds.h"
+#include "common/ControlIds.h"
 #include "controls/BitmapBtn.h"
 #include "tests/hostile/support/HostileProgram.h"
 

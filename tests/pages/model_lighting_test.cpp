@@ -2,7 +2,7 @@
 // on/off pair, the rate switch, both sliders, choosing a mode and a
 // direction, the two menus and their command identifiers.
 
-#include "external/ServiceMessageNumbers.h"
+#include "common/ServiceMessageNumbers.h"
 #include "pages/model/LightingActions.h"
 #include "pages/model/LightingMenus.h"
 #include "pages/model/LightingTexts.h"

@@ -2,7 +2,7 @@
 // their repeat filter, the stepped values, polling buttons, acceleration and
 // the separate X/Y switch.
 
-#include "external/ServiceMessageNumbers.h"
+#include "common/ServiceMessageNumbers.h"
 #include "pages/model/CommitPageChange.h"
 #include "pages/model/DpiLevels.h"
 #include "pages/model/LightingActions.h"
@@ -10,7 +10,7 @@
 #include "pages/model/PerformanceView.h"
 #include "pages/model/SliderReportFilter.h"
 #include "controls/SliderReports.h"
-#include "settings/IniFile.h"
+#include "common/IniFile.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
 

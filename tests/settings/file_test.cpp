@@ -2,10 +2,10 @@
 // what else in the file survives, and one replacement against key by key.
 
 #include "settings/FactoryValues.h"
-#include "settings/IniFile.h"
+#include "common/IniFile.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsRules.h"
-#include "settings/Utf16Text.h"
+#include "common/Utf16Text.h"
 
 #include "support/SettingsTestSupport.h"
 

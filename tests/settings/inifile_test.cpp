@@ -1,6 +1,6 @@
 // IniFile: the same calls straight on the file and inside a batch.
 
-#include "settings/IniFile.h"
+#include "common/IniFile.h"
 
 #include "support/SettingsTestSupport.h"
 

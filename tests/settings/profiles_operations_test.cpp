@@ -1,7 +1,7 @@
 // Profile tabs, profile file export and import, and the factory reset, on a
 // settings store over a temporary data folder.
 
-#include "settings/IniFile.h"
+#include "common/IniFile.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsRules.h"
 #include "settings/SettingsStore.h"

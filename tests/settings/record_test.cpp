@@ -6,7 +6,7 @@
 #include "settings/FactoryValues.h"
 #include "settings/LedModeInfo.h"
 #include "settings/MouseSettings.h"
-#include "settings/Utf16Text.h"
+#include "common/Utf16Text.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "settings/MouseSettings.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsRules.h"
-#include "settings/Utf16Text.h"
+#include "common/Utf16Text.h"
 #include "tools/devsvc/service/AssignmentDecoder.h"
 #include "tools/devsvc/service/MessageReport.h"
 #include "tools/devsvc/service/ReportLine.h"

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/PageIds.h"
+#include "common/PageIds.h"
 #include "platform/gfx/ImageCodec.h"
 #include "platform/stdctl/MessageBoxDlg.h"
 #include "tests/ui/buttons_fixture.h"

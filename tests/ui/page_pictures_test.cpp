@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/LayoutTables.h"
+#include "common/LayoutTables.h"
 #include "platform/gfx/ImageCodec.h"
 #include "skin/SkinFile.h"
 #include "tests/ui/support/ProgramHarness.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/LayoutTables.h"
+#include "common/LayoutTables.h"
 #include "tests/ui/support/ProgramHarness.h"
 #include "tests/ui/support/RecordingPages.h"
 

@@ -11,7 +11,7 @@
 #include <set>
 #include <sstream>
 
-#include "settings/IniFile.h"
+#include "common/IniFile.h"
 #include "platform/stdctl/FileDialog.h"
 #include "platform/stdctl/MessageBoxDlg.h"
 #include "settings/SettingsFile.h"

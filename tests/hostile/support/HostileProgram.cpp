@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "macros/model/MacroFile.h"
-#include "settings/IniFile.h"
+#include "common/IniFile.h"
 #include "settings/SettingsFile.h"
 
 namespace fs = std::filesystem;

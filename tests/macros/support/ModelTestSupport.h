@@ -19,7 +19,7 @@
 #include "macros/model/MacroBlock.h"
 #include "macros/model/MacroListText.h"
 #include "settings/DeviceNotifier.h"
-#include "settings/IniFile.h"
+#include "common/IniFile.h"
 
 namespace macrotest {
 

@@ -1,6 +1,6 @@
 #include "tools/devsvc/service/AssignmentDecoder.h"
 
-#include "settings/Utf16Text.h"
+#include "common/Utf16Text.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include "platform/os/Endpoint.h"
 #include "settings/DpiInfo.h"
-#include "settings/IniFile.h"
+#include "common/IniFile.h"
 #include "settings/MouseSettings.h"
 #include "tools/devsvc/service/ReportLine.h"
 #include "tools/devsvc/service/ServiceMessages.h"

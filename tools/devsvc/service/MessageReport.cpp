@@ -3,7 +3,7 @@
 #include "platform/os/FileSystem.h"
 #include "settings/ButtonAssignment.h"
 #include "settings/DpiInfo.h"
-#include "settings/IniFile.h"
+#include "common/IniFile.h"
 #include "settings/LedModeInfo.h"
 #include "settings/MouseSettings.h"
 #include "tools/devsvc/service/AssignmentDecoder.h"

@@ -2,12 +2,12 @@
 // The short words the stand-in prints for the messages exchanged between
 // the configuration program's main window and the device service, and the
 // window titles of the two ends. The numbers themselves are the program's
-// (external/ServiceMessageNumbers.h).
+// (common/ServiceMessageNumbers.h).
 
 #include <cstdint>
 #include <string_view>
 
-#include "external/ServiceMessageNumbers.h"
+#include "common/ServiceMessageNumbers.h"
 
 namespace devsvc {
 

@@ -1,4 +1,4 @@
-#include "app/LayoutTables.h"
+#include "common/LayoutTables.h"
 
 namespace app {
 namespace {

@@ -1,4 +1,4 @@
-#include "macros/dialogs/SkinDialog.h"
+#include "controls/SkinDialog.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "settings/IniFile.h"
+#include "common/IniFile.h"
 
 #include "platform/ini/IniFunctions.h"
 #include "platform/ini/IniValue.h"

@@ -6,8 +6,8 @@
 
 #include <span>
 
-#include "app/ControlIds.h"
-#include "app/PageIds.h"
+#include "common/ControlIds.h"
+#include "common/PageIds.h"
 #include "platform/gfx/Geometry.h"
 
 namespace app {
