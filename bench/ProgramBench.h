@@ -12,8 +12,6 @@
 // the disk either.
 
 #include <benchmark/benchmark.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -26,6 +24,9 @@
 #include "platform/ini/AtomicFile.h"
 #include "platform/os/Endpoint.h"
 #include "platform/os/Folders.h"
+#include "tests/support/EnvGuard.h"
+#include "tests/support/Geometry.h"
+#include "tests/support/TempFolder.h"
 
 namespace benchprogram {
 
@@ -60,24 +61,18 @@ inline void SaveModes(benchmark::internal::Benchmark* b) {
 // Scratch configuration and runtime folders, and the environment that
 // points the program at them.
 struct ProgramFolders {
-  explicit ProgramFolders(SaveMode mode) {
-    std::string pattern = (BaseFolder(mode) / "brontel-bench-XXXXXX").string();
-    root = ::mkdtemp(pattern.data()) ? pattern + "/" : std::string();
-    if (root.empty()) return;
-    ::mkdir((root + "runtime").c_str(), 0700);
-    ::setenv("XDG_CONFIG_HOME", (root + "config").c_str(), 1);
-    ::setenv("XDG_RUNTIME_DIR", (root + "runtime").c_str(), 1);
+  explicit ProgramFolders(SaveMode mode = SaveMode::kDiskFlush)
+      : folder("bench", BaseFolder(mode).string()) {
     platform::os::SetProgramFolder(BRONTEL_PROGRAM_DIR);
   }
-  ~ProgramFolders() {
-    platform::os::SetProgramFolder("");
-    std::error_code ignored;
-    if (!root.empty()) std::filesystem::remove_all(root, ignored);
-  }
+  ~ProgramFolders() { platform::os::SetProgramFolder(""); }
   ProgramFolders(const ProgramFolders&) = delete;
   ProgramFolders& operator=(const ProgramFolders&) = delete;
 
-  std::string root;
+  testsupport::TempFolder folder;
+  const std::string root = folder.prefix();
+  testsupport::EnvGuard config{"XDG_CONFIG_HOME", folder / "config"};
+  testsupport::EnvGuard runtime{"XDG_RUNTIME_DIR", folder.MakePrivateFolder("runtime")};
 };
 
 // The main window, up and painted, with the service listening.
@@ -107,7 +102,7 @@ class RunningProgram {
     return client;
   }
   platform::Point Centre(const platform::Rect& r) const {
-    return Screen({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    return Screen(testsupport::Centre(r));
   }
   void Click(const platform::Rect& r) {
     headless_.Click(Centre(r));

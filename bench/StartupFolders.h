@@ -4,10 +4,6 @@
 // runtime folders (made once per benchmark process), the process's resident
 // memory, and one run of the whole program on the headless backend.
 
-#include <stdlib.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +17,8 @@
 #include "platform/headless/Headless.h"
 #include "platform/os/Folders.h"
 #include "platform/ui/Wnd.h"
+#include "tests/support/EnvGuard.h"
+#include "tests/support/TempFolder.h"
 
 namespace startupbench {
 
@@ -28,25 +26,14 @@ class ProgramFolders {
  public:
   ProgramFolders() {
     namespace fs = std::filesystem;
-    std::string pattern = (fs::temp_directory_path() / "brontel-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) std::abort();
-    root_ = pattern + "/";
-    program_ = root_ + "program/";
     fs::create_directories(program_);
     fs::create_directories(root_ + "config");
-    ::mkdir((root_ + "runtime").c_str(), 0700);
     const std::string built = BRONTEL_PROGRAM_DIR;
     fs::copy(built + "skins", program_ + "skins", fs::copy_options::recursive);
     fs::copy_file(built + "Strings.xml", program_ + "Strings.xml");
-    ::setenv("XDG_CONFIG_HOME", (root_ + "config").c_str(), 1);
-    ::setenv("XDG_RUNTIME_DIR", (root_ + "runtime").c_str(), 1);
     // The picture and language caches check a file changed in the last two
     // seconds by its contents; an installed program's files are older.
     std::this_thread::sleep_for(std::chrono::milliseconds(2100));
-  }
-  ~ProgramFolders() {
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
   }
   ProgramFolders(const ProgramFolders&) = delete;
   ProgramFolders& operator=(const ProgramFolders&) = delete;
@@ -55,8 +42,11 @@ class ProgramFolders {
   std::string SettingsFile() const { return root_ + "config/Brontel/GamingMouse/Mouse.ini"; }
 
  private:
-  std::string root_;
-  std::string program_;
+  testsupport::TempFolder folder_{"bench"};
+  const std::string root_ = folder_.prefix();
+  const std::string program_ = root_ + "program/";
+  testsupport::EnvGuard config_{"XDG_CONFIG_HOME", root_ + "config"};
+  testsupport::EnvGuard runtime_{"XDG_RUNTIME_DIR", folder_.MakePrivateFolder("runtime")};
 };
 
 // The folders of this benchmark process, made the program folder again on

@@ -3,36 +3,18 @@
 // with the repaint it causes.
 
 #include <benchmark/benchmark.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "app/ConfigDlg.h"
+#include "bench/ProgramBench.h"
 #include "platform/headless/Headless.h"
 #include "platform/os/Folders.h"
 
 namespace {
 
 // A temporary configuration and runtime folder and the built program folder.
-struct AppBenchFolders {
-  AppBenchFolders() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "brontel-appbench-XXXXXX").string();
-    root = ::mkdtemp(pattern.data()) ? pattern + "/" : std::string("/tmp/");
-    ::mkdir((root + "runtime").c_str(), 0700);
-    ::setenv("XDG_CONFIG_HOME", (root + "config").c_str(), 1);
-    ::setenv("XDG_RUNTIME_DIR", (root + "runtime").c_str(), 1);
-    platform::os::SetProgramFolder(BRONTEL_PROGRAM_DIR);
-  }
-  ~AppBenchFolders() {
-    platform::os::SetProgramFolder("");
-    std::error_code ignored;
-    std::filesystem::remove_all(root, ignored);
-  }
-  std::string root;
-};
+using AppBenchFolders = benchprogram::ProgramFolders;
 
 void BM_MainWindowCreate(benchmark::State& state) {
   AppBenchFolders folders;

@@ -10,15 +10,14 @@
 #include "macros/model/MacroFile.h"
 #include "macros/model/MacroModel.h"
 #include "common/IniFile.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 struct MacroBenchFolder {
-    std::string path;
+    testsupport::TempFolder folder{"macros-bench"};
+    std::string path = folder.prefix();
     MacroBenchFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "brontel-macros-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) path = pattern + "/";
         std::filesystem::create_directory(path + "Macro");
         macros::MacroBlock block;
         for (int i = 0; i < macros::MacroBlock::kEntries; ++i)
@@ -26,10 +25,6 @@ struct MacroBenchFolder {
         macros::WriteMacroFile(path + "Macro/Full.macro", block, 60, 0,
                                platform::FileFlush::kNoFlush);
         settings::IniFile(path + "Mouse.ini").WriteString("MACRO_LIST", "0", "Full");
-    }
-    ~MacroBenchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
     }
 };
 

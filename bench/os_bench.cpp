@@ -3,24 +3,20 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "platform/os/Endpoint.h"
 #include "platform/os/FileSystem.h"
+#include "tests/support/EnvGuard.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
-std::string MakeTempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "brontel-bench-XXXXXX").string();
-    return mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
-}
-
 void BM_EndpointPostAndReceive(benchmark::State& state) {
-    const std::string runtime = MakeTempFolder();
-    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    const testsupport::TempFolder runtime("bench");
+    const testsupport::EnvGuard runtimeEnv("XDG_RUNTIME_DIR", runtime.path());
     std::optional<platform::os::Endpoint> endpoint = platform::os::Endpoint::Bind("BrontelMouseHid");
     if (!endpoint) {
         state.SkipWithError("no endpoint");
@@ -31,31 +27,30 @@ void BM_EndpointPostAndReceive(benchmark::State& state) {
         benchmark::DoNotOptimize(endpoint->ReceiveOne());
     }
     endpoint.reset();
-    std::filesystem::remove_all(runtime);
 }
 BENCHMARK(BM_EndpointPostAndReceive);
 
 // A skins folder of 300 pictures, looked up with the wrong case.
 void BM_ResolveCaseInsensitive(benchmark::State& state) {
-    const std::string root = MakeTempFolder();
+    const testsupport::TempFolder folder("bench");
+    const std::string& root = folder.path();
     std::filesystem::create_directory(root + "/skins");
     for (int i = 0; i < 300; ++i) std::ofstream(root + "/skins/picture_" + std::to_string(i) + ".png");
     std::ofstream(root + "/skins/skin_Xshoot.ini");
     for (auto _ : state) {
         benchmark::DoNotOptimize(platform::os::ResolveCaseInsensitive(root, "Skins/Skin_xshoot.INI"));
     }
-    std::filesystem::remove_all(root);
 }
 BENCHMARK(BM_ResolveCaseInsensitive);
 
 void BM_ResolveExactCase(benchmark::State& state) {
-    const std::string root = MakeTempFolder();
+    const testsupport::TempFolder folder("bench");
+    const std::string& root = folder.path();
     std::filesystem::create_directory(root + "/skins");
     std::ofstream(root + "/skins/skin_Xshoot.ini");
     for (auto _ : state) {
         benchmark::DoNotOptimize(platform::os::ResolveCaseInsensitive(root, "skins/skin_Xshoot.ini"));
     }
-    std::filesystem::remove_all(root);
 }
 BENCHMARK(BM_ResolveExactCase);
 

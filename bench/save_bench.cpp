@@ -17,29 +17,16 @@
 #include "settings/SettingsFile.h"
 #include "settings/SettingsRules.h"
 #include "settings/SettingsStore.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 using benchprogram::SaveMode;
 
 // A scratch folder where `mode` saves, removed at the end.
-class BenchFolder {
- public:
-  explicit BenchFolder(SaveMode mode = SaveMode::kDiskNoFlush) {
-    std::string pattern = (benchprogram::BaseFolder(mode) / "save-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~BenchFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  BenchFolder(const BenchFolder&) = delete;
-  BenchFolder& operator=(const BenchFolder&) = delete;
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
+std::string BenchFolderBase(SaveMode mode = SaveMode::kDiskNoFlush) {
+  return benchprogram::BaseFolder(mode).string();
+}
 
 platform::FileFlush FlushArg(benchmark::State& state) {
   state.SetLabel(benchprogram::SaveModeLabel(benchprogram::SaveModeArg(state)));
@@ -56,8 +43,8 @@ void FillFactory(settings::MouseSettings& record) {
 }
 
 void BM_SaveSettingsOneReplacement(benchmark::State& state) {
-  BenchFolder folder(benchprogram::SaveModeArg(state));
-  settings::SettingsStore store(folder.File("Mouse.ini"));
+  const testsupport::TempFolder folder("save-bench", BenchFolderBase(benchprogram::SaveModeArg(state)));
+  settings::SettingsStore store((folder / "Mouse.ini"));
   store.SetFlush(FlushArg(state));
   FillFactory(store.working());
   store.SaveSettings();
@@ -69,10 +56,10 @@ void BM_SaveSettingsOneReplacement(benchmark::State& state) {
 BENCHMARK(BM_SaveSettingsOneReplacement)->Apply(benchprogram::SaveModes)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveSettingsKeyByKey(benchmark::State& state) {
-  BenchFolder folder(benchprogram::SaveModeArg(state));
+  const testsupport::TempFolder folder("save-bench", BenchFolderBase(benchprogram::SaveModeArg(state)));
   auto record = std::make_unique<settings::MouseSettings>();
   FillFactory(*record);
-  settings::IniFile ini(folder.File("Mouse.ini"));
+  settings::IniFile ini((folder / "Mouse.ini"));
   ini.SetFlush(FlushArg(state));
   settings::WriteSettingsKeys(*record, ini);
   for (auto _ : state) {
@@ -83,11 +70,11 @@ void BM_SaveSettingsKeyByKey(benchmark::State& state) {
 BENCHMARK(BM_SaveSettingsKeyByKey)->Apply(benchprogram::SaveModes)->Unit(benchmark::kMillisecond);
 
 void BM_SaveSettingsTextOnly(benchmark::State& state) {
-  BenchFolder folder;
+  const testsupport::TempFolder folder("save-bench", BenchFolderBase());
   auto record = std::make_unique<settings::MouseSettings>();
   FillFactory(*record);
-  settings::WriteSettingsFile(*record, folder.File("Mouse.ini"), platform::FileFlush::kNoFlush);
-  settings::IniFile ini(folder.File("Mouse.ini"));
+  settings::WriteSettingsFile(*record, (folder / "Mouse.ini"), platform::FileFlush::kNoFlush);
+  settings::IniFile ini((folder / "Mouse.ini"));
   for (auto _ : state) {
     ini.BeginBatch();
     settings::WriteSettingsKeys(*record, ini);
@@ -100,10 +87,10 @@ BENCHMARK(BM_SaveSettingsTextOnly)->Unit(benchmark::kMicrosecond);
 // Replacing a file of the settings file's size with no key work at all:
 // what the file system alone costs a save.
 void BM_ReplaceFileOnly(benchmark::State& state) {
-  BenchFolder folder(benchprogram::SaveModeArg(state));
+  const testsupport::TempFolder folder("save-bench", BenchFolderBase(benchprogram::SaveModeArg(state)));
   auto record = std::make_unique<settings::MouseSettings>();
   FillFactory(*record);
-  const std::string path = folder.File("Mouse.ini");
+  const std::string path = (folder / "Mouse.ini");
   settings::WriteSettingsFile(*record, path, platform::FileFlush::kNoFlush);
   std::string text;
   platform::ReadWholeFile(path, text);

@@ -15,30 +15,13 @@
 #include "settings/SettingsStore.h"
 #include "skin/LanguageFileCache.h"
 #include "skin/LanguageStrings.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
-class BenchFolder {
- public:
-  BenchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "settings-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~BenchFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  BenchFolder(const BenchFolder&) = delete;
-  BenchFolder& operator=(const BenchFolder&) = delete;
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
-
 void BM_LoadSettings(benchmark::State& state) {
-  BenchFolder folder;
-  settings::SettingsStore store(folder.File("Mouse.ini"));
+  const testsupport::TempFolder folder("settings-bench");
+  settings::SettingsStore store((folder / "Mouse.ini"));
   store.SetFlush(platform::FileFlush::kNoFlush);
   settings::ClearSettings(store.working());
   for (int p = 0; p < settings::MouseSettings::kProfiles; ++p) settings::SetProfileDefaults(store.working(), p);

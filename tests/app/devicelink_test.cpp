@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/EnvGuard.h"
+#include "tests/support/TempFolder.h"
 #include "external/DeviceLink.h"
 #include "platform/os/Endpoint.h"
 
@@ -20,19 +22,9 @@ using platform::os::EndpointMessage;
 
 class DeviceLinkTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "brontel-link-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
-    ::chmod(root_.c_str(), 0700);
-    if (const char* old = std::getenv("XDG_RUNTIME_DIR")) old_ = old;
-    ::setenv("XDG_RUNTIME_DIR", root_.c_str(), 1);
-  }
-  void TearDown() override {
-    if (old_.empty()) ::unsetenv("XDG_RUNTIME_DIR"); else ::setenv("XDG_RUNTIME_DIR", old_.c_str(), 1);
-    fs::remove_all(root_);
-  }
-  std::string root_, old_;
+  // A private runtime folder, so the endpoints meet no real session's.
+  testsupport::TempFolder root_{"link"};
+  testsupport::EnvGuard runtime_{"XDG_RUNTIME_DIR", root_.path()};
 };
 
 TEST_F(DeviceLinkTest, EachAnnouncementArrivesWithItsParameters) {

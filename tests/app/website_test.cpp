@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/TempFolder.h"
 #include "app/WebSite.h"
 
 namespace {
@@ -18,15 +19,11 @@ namespace fs = std::filesystem;
 class BrowserArgumentsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "brontel-web-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    root_ = pattern + "/";
-    fs::create_directories(root_ + "Web Browser/bin");
-    std::ofstream(root_ + "Web Browser/bin/browse") << "";
-    fs::create_directories(root_ + "Web Browser/bin dir");
+    folder_.Write("Web Browser/bin/browse", "");
+    fs::create_directories(folder_ / "Web Browser/bin dir");
   }
-  void TearDown() override { fs::remove_all(root_); }
-  std::string root_;
+  testsupport::TempFolder folder_{"web"};
+  const std::string root_ = folder_.prefix();
 };
 
 TEST_F(BrowserArgumentsTest, ProgramPathIsFoundByTheBlankScan) {

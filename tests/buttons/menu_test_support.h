@@ -22,6 +22,7 @@
 #include "platform/os/Folders.h"
 #include "platform/ui/Wnd.h"
 #include "support/ButtonsTestSupport.h"
+#include "tests/support/Geometry.h"
 
 namespace menutest {
 
@@ -82,12 +83,12 @@ inline platform::Bitmap BandedPicture(int width, int height, int look, bool sub)
 class GeneratedSkins {
 public:
     GeneratedSkins(platform::Size menu, platform::Size sub) {
-        std::filesystem::create_directory(folder_.path() + "skins");
+        std::filesystem::create_directory(folder_ / "skins");
         for (int look = 0; look < 4; ++look) {
             Save(BandedPicture(menu.cx, menu.cy, look, false), "m" + std::to_string(look) + ".png");
             Save(BandedPicture(sub.cx, sub.cy, look, true), "s" + std::to_string(look) + ".png");
         }
-        platform::os::SetProgramFolder(folder_.path());
+        platform::os::SetProgramFolder(folder_.prefix());
     }
     ~GeneratedSkins() { platform::os::SetProgramFolder(""); }
 
@@ -100,7 +101,7 @@ public:
 
 private:
     void Save(const platform::Bitmap& b, const std::string& name) {
-        ASSERT_TRUE(platform::SavePng(b, folder_.path() + "skins/" + name));
+        ASSERT_TRUE(platform::SavePng(b, folder_ / "skins/" + name));
     }
     buttonstest::TempFolder folder_;
 };
@@ -112,7 +113,7 @@ public:
     ~ShippedSkins() { platform::os::SetProgramFolder(""); }
 };
 
-inline Point Centre(const Rect& r) { return {r.left + r.Width() / 2, r.top + r.Height() / 2}; }
+using testsupport::Centre;
 
 // Screen point of the middle of item `i` of a menu whose window is at
 // `menuRect` (a full 24-pixel band assumed).

@@ -59,8 +59,8 @@ protected:
     ButtonAssignment& Slot(int slot) { return settings_->CurrentProfile().Assignments[slot]; }
 
     buttonstest::TempFolder folder_;
-    macros::MacroLibrary library_{folder_.path() + "Mouse.ini", folder_.path()};
-    macros::MacroLibrary emptyLibrary_{folder_.path() + "none.ini", folder_.path()};
+    macros::MacroLibrary library_{folder_ / "Mouse.ini", folder_.prefix()};
+    macros::MacroLibrary emptyLibrary_{folder_ / "none.ini", folder_.prefix()};
     std::unique_ptr<settings::MouseSettings> settings_ = buttonstest::FactorySettings(2);
 };
 
@@ -225,9 +225,9 @@ TEST_F(AssignmentChoiceTest, NoTargetSlotOrNoSuchMacroDoesNothing) {
 TEST(MacroAssignmentLoopCountTest, MissingFileOrKeyGivesOne) {
     buttonstest::TempFolder folder;
     folder.Write("Neg.macro", "[Setting]\nLoopTime=-4\n");
-    EXPECT_EQ(buttons::MacroAssignmentLoopCount(folder.path() + "Absent.macro"), 1);
+    EXPECT_EQ(buttons::MacroAssignmentLoopCount(folder / "Absent.macro"), 1);
     EXPECT_EQ(buttons::MacroAssignmentLoopCount(""), 1);
-    EXPECT_EQ(buttons::MacroAssignmentLoopCount(folder.path() + "Neg.macro"), 0);
+    EXPECT_EQ(buttons::MacroAssignmentLoopCount(folder / "Neg.macro"), 0);
 }
 
 struct RecordingNotifier : settings::DeviceNotifier {
@@ -237,7 +237,7 @@ struct RecordingNotifier : settings::DeviceNotifier {
 
 TEST(CompleteAssignmentChangeTest, RecaptionsSavesAndTellsTheDeviceService) {
     buttonstest::TempFolder folder;
-    const std::string path = folder.path() + "Mouse.ini";
+    const std::string path = folder / "Mouse.ini";
     RecordingNotifier notifier;
     settings::SettingsStore store(path);
     store.SetFlush(platform::FileFlush::kNoFlush);

@@ -12,6 +12,7 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/headless/Headless.h"
 #include "platform/ui/Wnd.h"
+#include "tests/support/Geometry.h"
 
 namespace controlstest {
 
@@ -96,9 +97,7 @@ inline platform::Bitmap Solid(platform::Size size, platform::ColorRef c) {
   return platform::Bitmap(size.cx, size.cy, Opaque(c));
 }
 
-inline platform::Point Centre(const platform::Rect& r) {
-  return {r.left + r.Width() / 2, r.top + r.Height() / 2};
-}
+using testsupport::Centre;
 
 // Screen point of a point in a window's client coordinates.
 inline platform::Point ScreenPoint(const CWnd& w, platform::Point client) {

@@ -13,6 +13,7 @@
 #include "controls/SliderReports.h"
 #include "controls_support.h"
 #include "platform/gfx/ImageCodec.h"
+#include "tests/support/TempFolder.h"
 
 using controls::kSliderValueDragging;
 using controls::kSliderValueSet;
@@ -45,18 +46,15 @@ struct Report {
 class SliderTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    dir_ = new std::filesystem::path(std::filesystem::temp_directory_path() /
-                                     ("controls_slider_" + std::to_string(::getpid())));
-    std::filesystem::create_directories(*dir_);
+    dir_ = new testsupport::TempFolder("controls-slider");
     ASSERT_TRUE(platform::SavePng(Solid(kThumbSize, kThumbPic), ThumbPath()));
     ASSERT_TRUE(platform::SavePng(Solid(kThumbSize, kDisabledThumbPic), DisabledThumbPath()));
   }
   static void TearDownTestSuite() {
-    std::filesystem::remove_all(*dir_);
     delete dir_;
   }
-  static std::string ThumbPath() { return (*dir_ / "thumb.png").string(); }
-  static std::string DisabledThumbPath() { return (*dir_ / "thumb_off.png").string(); }
+  static std::string ThumbPath() { return *dir_ / "thumb.png"; }
+  static std::string DisabledThumbPath() { return *dir_ / "thumb_off.png"; }
 
   void SetUp() override {
     ASSERT_TRUE(slider.Create(ThumbPath(), DisabledThumbPath(), kTrackRect, &owner, kSliderId));
@@ -89,14 +87,14 @@ class SliderTest : public ::testing::Test {
     return -1;
   }
 
-  static std::filesystem::path* dir_;
+  static testsupport::TempFolder* dir_;
   platform::Headless h;
   Owner owner;
   platform::Bitmap trackPicture = Solid({400, 300}, kTrackPic);
   CPngHSliderBar slider;
 };
 
-std::filesystem::path* SliderTest::dir_ = nullptr;
+testsupport::TempFolder* SliderTest::dir_ = nullptr;
 
 TEST_F(SliderTest, SetPosPlacesTheThumbAndAValueOutsideTheRangeMeansTheMinimum) {
   struct Case {

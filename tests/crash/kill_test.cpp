@@ -14,12 +14,8 @@
 #include "settings/SettingsFile.h"
 #include "tests/crash/support/CrashJournal.h"
 #include "tests/platform/os_test_support.h"
+#include "tests/support/ChildProcess.h"
 
-#include <signal.h>
-#include <spawn.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -31,7 +27,6 @@
 #include <thread>
 #include <vector>
 
-extern char** environ;
 
 namespace {
 
@@ -99,28 +94,22 @@ protected:
         fs::create_directories(root / "program");
         fs::copy(std::string(BRONTEL_PROGRAM_DIR) + "skins", root / "program/skins", fs::copy_options::recursive);
         fs::copy_file(std::string(BRONTEL_PROGRAM_DIR) + "Strings.xml", root / "program/Strings.xml");
-        fs::create_directory(root / "runtime");
-        chmod((root / "runtime").c_str(), 0700);
+        root.MakePrivateFolder("runtime");
         WriteFile(data + "Mouse.ini", "[MACRO_LIST]\n0=Edit\n");
         fs::create_directories(data + "Macro");
     }
 
-    pid_t StartDriver(unsigned seed) {
-        const std::string driver = CRASH_DRIVER;
-        const std::string seedText = std::to_string(seed);
-        char* argv[] = {const_cast<char*>(driver.c_str()), const_cast<char*>(root.path().c_str()),
-                        const_cast<char*>(seedText.c_str()), nullptr};
-        pid_t pid = -1;
-        return posix_spawn(&pid, driver.c_str(), nullptr, nullptr, argv, environ) == 0 ? pid : -1;
+    bool StartDriver(testsupport::ChildProcess& driver, unsigned seed) {
+        return driver.Start({CRASH_DRIVER, root.path(), std::to_string(seed)}, testsupport::EnvironmentWith({}),
+                            {.keepOutput = true, .keepError = true});
     }
 
     // Waits for the journal's "ready"; false when the driver ended or 20 s passed.
-    bool WaitForReady(pid_t pid) {
+    bool WaitForReady(testsupport::ChildProcess& driver) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (std::chrono::steady_clock::now() < deadline) {
             if (ReadFile(journal).find("ready\n") != std::string::npos) return true;
-            int status = 0;
-            if (waitpid(pid, &status, WNOHANG) == pid) return false;
+            if (!driver.Running()) return false;
             std::this_thread::sleep_for(std::chrono::microseconds(500));
         }
         return false;
@@ -171,19 +160,17 @@ TEST_F(KilledProgram, EveryFileHoldsTheStateBeforeOrAfterTheLastChange) {
         SCOPED_TRACE("run " + std::to_string(run));
         for (const std::string& file : TrackedFiles({})) known.emplace(file, StateOf(file));
         fs::remove(journal);  // so the last run's "ready" is never taken for this one's
-        const pid_t pid = StartDriver(kSeed + static_cast<unsigned>(run));
-        ASSERT_GT(pid, 0);
-        const bool ready = WaitForReady(pid);
+        testsupport::ChildProcess driver;
+        ASSERT_TRUE(StartDriver(driver, kSeed + static_cast<unsigned>(run))) << driver.Error();
+        const bool ready = WaitForReady(driver);
         if (ready) {
             std::this_thread::sleep_for(
                 std::chrono::milliseconds(std::uniform_int_distribution<int>(1, 50)(random)));
         }
-        kill(pid, SIGKILL);
+        const bool killed = driver.Kill();
         ++kills;
-        int status = 0;
-        waitpid(pid, &status, 0);
         ASSERT_TRUE(ready) << "the driver ended or hung before its window was up";
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the driver ended before it was killed";
+        ASSERT_TRUE(killed) << "the driver ended before it was killed";
 
         const std::vector<JournalEntry> entries = crashtest::ReadJournal(journal);
 

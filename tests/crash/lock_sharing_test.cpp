@@ -14,14 +14,7 @@
 #include "settings/SettingsFile.h"
 #include "settings/SettingsRules.h"
 #include "tests/platform/os_test_support.h"
-
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "tests/support/ChildProcess.h"
 
 #include <array>
 #include <chrono>
@@ -31,11 +24,9 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
-using ostest::ScopedEnv;
+using ostest::EnvGuard;
 using ostest::TempFolder;
 
 const std::string kStandIn = std::string(BRONTEL_PROGRAM_DIR) + "brontel-devsvc";
@@ -46,66 +37,22 @@ constexpr int kCommandsPerRound = 20;
 class StandIn {
 public:
     explicit StandIn(const std::string& dataFolder) {
-        int in[2], out[2];
-        if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-        std::string program = kStandIn, dataFlag = "--data", folder = dataFolder;
-        char* argv[] = {program.data(), dataFlag.data(), folder.data(), nullptr};
-        const int rc = posix_spawn(&pid_, kStandIn.c_str(), &actions, nullptr, argv, environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(in[0]);
-        close(out[1]);
-        input_ = in[1];
-        output_ = out[0];
-        if (rc != 0) throw std::runtime_error("spawn " + kStandIn);
-    }
-    ~StandIn() {
-        close(input_);
-        close(output_);
-        if (pid_ > 0) {  // never kill(-1, ...): that would reach every process
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
+        if (!child_.Start({kStandIn, "--data", dataFolder}, testsupport::EnvironmentWith({}),
+                          {.pipeInput = true, .captureOutput = true, .keepError = true}))
+            throw std::runtime_error(child_.Error());
     }
 
-    bool Send(const std::string& text) {
-        return write(input_, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    }
+    bool Send(const std::string& text) { return child_.Write(text); }
     // The next complete output line, waiting at most `waitMs`; nullopt when none.
-    std::optional<std::string> Line(int waitMs) {
-        for (;;) {
-            const std::size_t end = buffer_.find('\n');
-            if (end != std::string::npos) {
-                std::string line = buffer_.substr(0, end);
-                buffer_.erase(0, end + 1);
-                return line;
-            }
-            pollfd fd{output_, POLLIN, 0};
-            if (poll(&fd, 1, waitMs) <= 0) return std::nullopt;
-            char chunk[4096];
-            const ssize_t n = read(output_, chunk, sizeof chunk);
-            if (n <= 0) return std::nullopt;
-            buffer_.append(chunk, static_cast<std::size_t>(n));
-        }
-    }
-    // Exit status after "quit"; -1 when it did not end normally.
+    std::optional<std::string> Line(int waitMs) { return child_.NextLine(std::chrono::milliseconds(waitMs)); }
+    // Exit status after "quit"; -1 when it did not end within a minute.
     int Quit() {
-        if (pid_ <= 0) return -1;
         Send("quit\n");
-        int status = 0;
-        waitpid(pid_, &status, 0);
-        pid_ = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return child_.WaitExit(std::chrono::minutes(1)).value_or(-1);
     }
 
 private:
-    pid_t pid_ = -1;
-    int input_ = -1;
-    int output_ = -1;
-    std::string buffer_;
+    testsupport::ChildProcess child_;
 };
 
 struct Figures {
@@ -118,7 +65,6 @@ struct Figures {
 class SharedSettingsFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        chmod(runtime.path().c_str(), 0700);
         auto record = std::make_unique<settings::MouseSettings>();
         settings::ClearSettings(*record);
         settings::SetProfileDefaults(*record, 0);
@@ -203,7 +149,7 @@ protected:
 
     TempFolder runtime;
     TempFolder data;
-    ScopedEnv runtimeEnv{"XDG_RUNTIME_DIR", runtime.path()};
+    EnvGuard runtimeEnv{"XDG_RUNTIME_DIR", runtime.path()};
 };
 
 TEST_F(SharedSettingsFile, NeitherWriterLosesTheOthersKeys) {

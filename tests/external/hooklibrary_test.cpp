@@ -4,7 +4,6 @@
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cmath>
 #include <filesystem>
@@ -13,6 +12,8 @@
 #include <string>
 
 #include "platform/os/DynamicLibrary.h"
+#include "tests/support/EnvGuard.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -20,38 +21,8 @@ namespace fs = std::filesystem;
 using external::HookEntries;
 using external::HookLibrary;
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "brontel-hook-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern + "/";
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
-// Sets or removes an environment variable for one scope.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = getenv(name)) old_ = old;
-    if (value) setenv(name, value, 1); else unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (old_) setenv(name_, old_->c_str(), 1); else unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using testsupport::EnvGuard;
+using testsupport::TempFolder;
 
 int FilledEntries(const HookEntries& e) {
   return (e.installhook != nullptr) + (e.enablehook != nullptr) + (e.removehook != nullptr) +
@@ -66,7 +37,7 @@ class HookLibraryTest : public ::testing::Test {
 
 TEST_F(HookLibraryTest, MissingLibraryLeavesEveryEntryEmptyAndCallsAreSkipped) {
   TempFolder empty;
-  EXPECT_FALSE(external::LoadHookLibrary(empty.path()));
+  EXPECT_FALSE(external::LoadHookLibrary(empty.prefix()));
   EXPECT_FALSE(hook.Loaded());
   EXPECT_EQ(FilledEntries(hook.Entries()), 0);
   EXPECT_EQ(hook.ErrorText(), "GetError:2\n");  // ENOENT
@@ -79,10 +50,10 @@ TEST_F(HookLibraryTest, MissingLibraryLeavesEveryEntryEmptyAndCallsAreSkipped) {
 
 TEST_F(HookLibraryTest, FileThatIsNoLibraryIsFoundWhateverItsCaseAndFailsToLoad) {
   TempFolder folder;
-  const std::string path = folder.path() + "kbhook.SO";
+  const std::string path = folder / "kbhook.SO";
   std::ofstream(path) << "not a library";
 
-  EXPECT_FALSE(hook.Load(folder.path()));
+  EXPECT_FALSE(hook.Load(folder.prefix()));
   EXPECT_EQ(FilledEntries(hook.Entries()), 0);
   // The loader's reason is a text; its length is what the error keeps.
   platform::os::DynamicLibrary probe;
@@ -96,9 +67,9 @@ TEST_F(HookLibraryTest, LibraryWithoutTheExportsLoadsWithEmptyEntries) {
   double (*cosine)(double) = &std::cos;
   ASSERT_NE(dladdr(reinterpret_cast<void*>(cosine), &info), 0);
   TempFolder folder;
-  fs::copy_file(info.dli_fname, folder.path() + "KBHook.so");
+  fs::copy_file(info.dli_fname, folder / "KBHook.so");
 
-  EXPECT_TRUE(hook.Load(folder.path()));
+  EXPECT_TRUE(hook.Load(folder.prefix()));
   EXPECT_TRUE(hook.Loaded());
   EXPECT_EQ(FilledEntries(hook.Entries()), 0);
   EXPECT_EQ(hook.ErrorText(), "");
@@ -115,7 +86,7 @@ TEST_F(HookLibraryTest, BuiltLibraryGivesAllFiveEntries) {
 
   {
     // Without a display the hook loads and watches nothing.
-    ScopedEnv noDisplay("DISPLAY", nullptr);
+    EnvGuard noDisplay("DISPLAY", std::nullopt);
     EXPECT_EQ(e.installhook(0x10001), 0);
     EXPECT_EQ(e.enablehook(1), 1);
     EXPECT_EQ(e.enablehook(0), 1);
@@ -124,7 +95,7 @@ TEST_F(HookLibraryTest, BuiltLibraryGivesAllFiveEntries) {
 
   // A later failed load leaves nothing pointing into the unloaded library.
   TempFolder empty;
-  EXPECT_FALSE(hook.Load(empty.path()));
+  EXPECT_FALSE(hook.Load(empty.prefix()));
   EXPECT_EQ(FilledEntries(hook.Entries()), 0);
 }
 

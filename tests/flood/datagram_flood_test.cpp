@@ -17,8 +17,6 @@
 // and on a disk that other processes keep busy one flush alone can take
 // longer than the limit.
 
-#include <linux/magic.h>
-#include <sys/vfs.h>
 
 #include <algorithm>
 #include <chrono>
@@ -38,6 +36,8 @@
 
 #include "platform/ui/MessageQueue.h"
 #include "common/IniFile.h"
+#include "tests/support/EnvGuard.h"
+#include "tests/support/System.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsRules.h"
 #include "tests/flood/support/DatagramFlood.h"
@@ -188,26 +188,16 @@ class LatencyFigures {
 
 double Mib(std::uint64_t bytes) { return double(bytes) / double(1 << 20); }
 
-// The harness makes its folders below the temporary folder.
-class TemporaryFolderInRam {
- public:
-  TemporaryFolderInRam() {
-    if (const char* old = std::getenv("TMPDIR")) old_ = old;
-    struct statfs fs;
-    if (::statfs("/dev/shm", &fs) == 0 && fs.f_type == TMPFS_MAGIC) ::setenv("TMPDIR", "/dev/shm", 1);
-    std::printf("flood: data folder below %s\n", std::filesystem::temp_directory_path().c_str());
-  }
-  ~TemporaryFolderInRam() {
-    if (old_) ::setenv("TMPDIR", old_->c_str(), 1);
-    else ::unsetenv("TMPDIR");
-  }
-
- private:
-  std::optional<std::string> old_;
-};
+// The harness makes its folders below the temporary folder: in memory where
+// the machine has a file system there.
+std::optional<std::string> TemporaryFolderInRam() {
+  if (testsupport::sys::OnMemoryFileSystem("/dev/shm")) return "/dev/shm";
+  return testsupport::sys::GetEnv("TMPDIR");
+}
 
 TEST(DatagramFlood, ClicksStayPromptMemoryStaysBoundedAndOnlyDefinedActionsChangeSettings) {
-  TemporaryFolderInRam ram;
+  testsupport::EnvGuard ram("TMPDIR", TemporaryFolderInRam());
+  std::printf("flood: data folder below %s\n", std::filesystem::temp_directory_path().c_str());
   ProgramHarness p(ProgramHarness::Options{.copySkins = true, .bindService = false});
   settings::MouseSettings start;
   settings::ClearSettings(start);

@@ -18,6 +18,7 @@
 #include "platform/os/Endpoint.h"
 #include "platform/stdctl/FileDialog.h"
 #include "tests/ui/support/ProgramHarness.h"
+#include "tests/support/Geometry.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ constexpr Rect kImportButton{438, 139, 488, 163};
 constexpr Rect kPollingButton4{647, 487, 753, 531};  // interval 1
 constexpr std::uint32_t kMacroChanged = 0x514;
 
-platform::Point Centre(const Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+using testsupport::Centre;
 
 std::string MacroFolder(const ProgramHarness& p) { return p.DataFolder() + "Macro/"; }
 

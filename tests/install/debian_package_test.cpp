@@ -22,12 +22,8 @@ namespace fs = std::filesystem;
 class DebianPackageTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    std::string dir = (fs::temp_directory_path() / "brontel-deb-XXXXXX").string();
-    if (mkdtemp(dir.data()) == nullptr) {
-      error_ = "no temporary folder";
-      return;
-    }
-    folder_ = dir;
+    scratch_ = new testsupport::TempFolder("deb");
+    folder_ = scratch_->path();
     const CommandResult run = RunCommand({BRONTEL_CPACK_COMMAND, "-G", "DEB", "--config",
                                           InstalledTree::BuildDir() + "/CPackConfig.cmake", "-B", folder_},
                                          {}, std::chrono::seconds(90));
@@ -41,8 +37,8 @@ class DebianPackageTest : public ::testing::Test {
     if (package_.empty()) error_ = "cpack made no .deb: " + run.Describe();
   }
   static void TearDownTestSuite() {
-    std::error_code ignored;
-    if (!folder_.empty()) fs::remove_all(folder_, ignored);
+    delete scratch_;
+    scratch_ = nullptr;
   }
   void SetUp() override { ASSERT_FALSE(package_.empty()) << error_; }
 
@@ -55,11 +51,13 @@ class DebianPackageTest : public ::testing::Test {
     return run.output;
   }
 
+  static testsupport::TempFolder* scratch_;
   static std::string folder_;
   static std::string package_;
   static std::string error_;
 };
 
+testsupport::TempFolder* DebianPackageTest::scratch_ = nullptr;
 std::string DebianPackageTest::folder_;
 std::string DebianPackageTest::package_;
 std::string DebianPackageTest::error_;

@@ -11,7 +11,8 @@
 #include <thread>
 
 #include "platform/gfx/ImageCodec.h"
-#include "tests/e2e/support/ChildProcess.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/System.h"
 #include "tests/e2e/support/PageLook.h"
 #include "tests/e2e/support/TextFiles.h"
 #include "tests/e2e/support/XServer.h"
@@ -53,7 +54,7 @@ bool WaitFor(Check check, std::chrono::milliseconds timeout) {
 
 TEST(InstalledProgram, LauncherFromAnotherFolderShowsTheHomePage) {
   for (const char* tool : {"Xvfb", "xdotool", "import"}) {
-    ASSERT_TRUE(OnPath(tool)) << tool << " is not on PATH (scripts/deps.sh installs it)";
+    ASSERT_TRUE(testsupport::sys::OnPath(tool)) << tool << " is not on PATH (scripts/deps.sh installs it)";
   }
   std::string error;
   const std::unique_ptr<InstalledTree> tree = InstalledTree::Install(&error);
@@ -68,8 +69,7 @@ TEST(InstalledProgram, LauncherFromAnotherFolderShowsTheHomePage) {
   const std::string config = tree->Root() + "/config";
   const std::string runtime = tree->Root() + "/runtime";
   fs::create_directories(config);
-  fs::create_directories(runtime);
-  ASSERT_EQ(chmod(runtime.c_str(), 0700), 0);
+  ASSERT_NO_THROW(testsupport::sys::MakePrivateFolder(runtime));
 
   e2e::ChildProcess program;
   const std::string errorLog = workDir + "/installed_program.err";

@@ -15,6 +15,7 @@
 #include "tests/install/support/Command.h"
 #include "tests/install/support/DesktopEntry.h"
 #include "tests/install/support/InstalledTree.h"
+#include "tests/support/System.h"
 
 namespace install_test {
 namespace {
@@ -124,7 +125,7 @@ TEST_F(InstalledTreeTest, DesktopEntryStartsTheInstalledLauncher) {
 }
 
 TEST_F(InstalledTreeTest, DesktopEntryPassesTheValidator) {
-  if (!OnPath("desktop-file-validate")) {
+  if (!testsupport::sys::OnPath("desktop-file-validate")) {
     GTEST_SKIP() << "desktop-file-validate is not installed (scripts/deps.sh installs desktop-file-utils)";
   }
   const CommandResult run = RunCommand({"desktop-file-validate", tree_->DesktopEntry()});

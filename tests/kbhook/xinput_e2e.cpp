@@ -3,15 +3,10 @@
 // reporting is enabled, nothing arrives while it is not, and the server
 // going away leaves the program running.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,8 +14,9 @@
 #include "external/HookLibrary.h"
 #include "platform/headless/Headless.h"
 #include "platform/ui/Wnd.h"
-
-extern char** environ;
+#include "tests/support/ChildProcess.h"
+#include "tests/support/EnvGuard.h"
+#include "tests/support/XServerSession.h"
 
 // The connection of a server that went away cannot be closed by Xlib; the
 // hook leaves what Xlib allocated for it, on purpose.
@@ -32,59 +28,6 @@ using external::HookLibrary;
 using namespace std::chrono_literals;
 
 constexpr UINT kKeyMessage = 0x8D2;
-
-bool OnPath(const std::string& program) {
-  const char* path = getenv("PATH");
-  std::string dirs = path ? path : "";
-  size_t start = 0;
-  while (start <= dirs.size()) {
-    size_t end = dirs.find(':', start);
-    if (end == std::string::npos) end = dirs.size();
-    const std::string candidate = dirs.substr(start, end - start) + "/" + program;
-    if (access(candidate.c_str(), X_OK) == 0) return true;
-    start = end + 1;
-  }
-  return false;
-}
-
-// An Xvfb on a display number it picks itself; display() is empty when it
-// did not start.
-class XServer {
- public:
-  XServer() {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    // -noreset: the test connects again after its last client has gone.
-    const char* argv[] = {"Xvfb", "-displayfd", "3", "-noreset", "-screen", "0", "320x240x24",
-                          "-nolisten", "tcp", nullptr};
-    if (posix_spawnp(&pid_, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ) != 0) {
-      pid_ = -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    std::string number;
-    char c;
-    while (pid_ > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-    close(fds[0]);
-    if (!number.empty()) display_ = ":" + number;
-  }
-  ~XServer() { Kill(); }
-  void Kill() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-    pid_ = -1;
-  }
-  const std::string& display() const { return display_; }
-
- private:
-  pid_t pid_ = -1;
-  std::string display_;
-};
 
 struct KeyMessage {
   WPARAM vk;
@@ -110,10 +53,11 @@ class KeyLogWnd : public CWnd {
 class XInputHookTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
-    server_ = std::make_unique<XServer>();
-    ASSERT_FALSE(server_->display().empty()) << "Xvfb did not start";
-    setenv("DISPLAY", server_->display().c_str(), 1);
+    if (!testsupport::XServerSession::Installed()) GTEST_SKIP() << "Xvfb is not installed";
+    // -noreset: the test connects again after its last client has gone.
+    ASSERT_TRUE(server_.Start({.width = 320, .height = 240, .noReset = true}))
+        << "Xvfb did not start: " << server_.Error();
+    display_.emplace("DISPLAY", server_.Display());
     ASSERT_TRUE(external::LoadHookLibrary(BRONTEL_PROGRAM_DIR)) << hook.ErrorText();
     ASSERT_TRUE(window.CreateEx(0, "", WS_POPUP | WS_VISIBLE, platform::Rect::FromXYWH(0, 0, 40, 30),
                                 nullptr));
@@ -134,23 +78,11 @@ class XInputHookTest : public ::testing::Test {
 
   // xdotool key <keys...> on the test's display.
   void Type(std::vector<std::string> keys) {
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-      if (std::string(*e).rfind("DISPLAY=", 0) != 0) env.push_back(*e);
-    }
-    env.push_back("DISPLAY=" + server_->display());
-    std::vector<char*> envp;
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
     keys.insert(keys.begin(), {"xdotool", "key"});
-    std::vector<char*> argv;
-    for (std::string& k : keys) argv.push_back(k.data());
-    argv.push_back(nullptr);
-    pid_t pid;
-    ASSERT_EQ(posix_spawnp(&pid, "xdotool", nullptr, nullptr, argv.data(), envp.data()), 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "xdotool failed";
+    std::string why;
+    ASSERT_TRUE(testsupport::RunCommand(keys, testsupport::EnvironmentWith({{"DISPLAY", server_.Display()}}),
+                                        10s, &why))
+        << "xdotool failed: " << why;
   }
 
   // Pumps until `count` reports arrived, at most five seconds, then a little
@@ -174,7 +106,8 @@ class XInputHookTest : public ::testing::Test {
   platform::Headless headless;
   KeyLogWnd window;
   HookLibrary& hook = HookLibrary::Get();
-  std::unique_ptr<XServer> server_;
+  testsupport::XServerSession server_;
+  std::optional<testsupport::EnvGuard> display_;
 };
 
 TEST_F(XInputHookTest, TypedKeysArriveAsPressesAndReleasesWhileEnabled) {
@@ -220,7 +153,7 @@ TEST_F(XInputHookTest, NothingArrivesWhileDisabled) {
 TEST_F(XInputHookTest, ServerGoingAwayLeavesTheProgramRunning) {
   Install();
   hook.EnableHook(1);
-  server_->Kill();
+  server_.Stop();
   // Xlib's default would end the process when the watcher finds the
   // connection lost, and closing a lost connection through Xlib would never
   // return: the watcher must let it go and stop when asked.

@@ -13,6 +13,7 @@
 #include "platform/headless/Headless.h"
 #include "platform/os/Folders.h"
 #include "tests/controls/controls_support.h"
+#include "tests/support/TempFolder.h"
 
 using controlstest::Opaque;
 using controlstest::Owner;
@@ -36,23 +37,20 @@ std::vector<std::string> Names(int n) {
 class NameMenuTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("macroctl_namemenu_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder_ / "skins");
     ASSERT_TRUE(platform::SavePng(platform::Bitmap(kPictureWidth, 30, 0xFF808080),
-                                  (folder_ / "skins" / "macro_menu_n.jpg").string()));
-    platform::os::SetProgramFolder(folder_.string());
+                                  folder_ / "skins/macro_menu_n.jpg"));
+    platform::os::SetProgramFolder(folder_.path());
   }
   void TearDown() override {
     platform::os::SetProgramFolder("");
-    std::filesystem::remove_all(folder_);
   }
 
   platform::Headless h;
   Owner owner{{600, 500}};
 
  private:
-  std::filesystem::path folder_;
+  testsupport::TempFolder folder_{"namemenu"};
 };
 
 TEST_F(NameMenuTest, SizedByThePictureAndTheLibrary) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "macros/KeyTables.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -54,18 +55,15 @@ TEST(KeyTablesTest, KnownKeys) {
 }
 
 TEST(KeyTablesTest, MouseButtonsAreNamedByLanguageTexts) {
-  const auto file = std::filesystem::temp_directory_path() /
-                    ("brontel-keys-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".xml");
-  {
-    std::ofstream out(file);
-    out << "<L><BUTTONPAGE><CLICK>Left</CLICK><MENU>Right</MENU><MIDDLE>Middle</MIDDLE>"
-           "</BUTTONPAGE></L>";
-  }
-  EXPECT_EQ(MacroKeyName(1, file.string()), "Left");
-  EXPECT_EQ(MacroKeyName(2, file.string()), "Right");
-  EXPECT_EQ(MacroKeyName(4, file.string()), "Middle");
-  EXPECT_EQ(MacroKeyName(3, file.string()), "");
-  std::filesystem::remove(file);
+  const testsupport::TempFolder folder("keys");
+  const std::string file = folder.Write(
+      "Strings.xml",
+      "<L><BUTTONPAGE><CLICK>Left</CLICK><MENU>Right</MENU><MIDDLE>Middle</MIDDLE>"
+      "</BUTTONPAGE></L>");
+  EXPECT_EQ(MacroKeyName(1, file), "Left");
+  EXPECT_EQ(MacroKeyName(2, file), "Right");
+  EXPECT_EQ(MacroKeyName(4, file), "Middle");
+  EXPECT_EQ(MacroKeyName(3, file), "");
 }
 
 }  // namespace

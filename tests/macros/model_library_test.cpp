@@ -14,7 +14,7 @@ using macrotest::TempFolder;
 struct LibraryFixture : ::testing::Test {
     TempFolder dir;
     std::string settings = dir / "Mouse.ini";
-    MacroLibrary library{settings, dir.path()};
+    MacroLibrary library{settings, dir.prefix()};
 
     std::string Slot(int slot) {
         return settings::IniFile(settings).GetString("MACRO_LIST", std::to_string(slot), "<none>");

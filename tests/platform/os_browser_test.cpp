@@ -30,9 +30,9 @@ TEST(RemoveFieldCodesTest, CodesGoAndTheRestStays) {
 class DesktopEntryTest : public ::testing::Test {
 protected:
     ostest::TempFolder temp;
-    ostest::ScopedEnv dataHome{"XDG_DATA_HOME", temp / "home"};
-    ostest::ScopedEnv dataDirs{"XDG_DATA_DIRS", temp / "sys1" + ":" + temp / "sys2"};
-    ostest::ScopedEnv browser{"BROWSER", std::nullopt};
+    ostest::EnvGuard dataHome{"XDG_DATA_HOME", temp / "home"};
+    ostest::EnvGuard dataDirs{"XDG_DATA_DIRS", temp / "sys1" + ":" + temp / "sys2"};
+    ostest::EnvGuard browser{"BROWSER", std::nullopt};
 
     void Entry(const std::string& where, const std::string& exec) {
         ostest::WriteFile(temp / (where), "[Desktop Entry]\nName=Web\n" + exec + "\n");
@@ -75,19 +75,19 @@ TEST_F(DesktopEntryTest, DefaultBrowserFromBrowserVariableOrXdgMime) {
                       0755);
     ostest::WriteFile(temp / "bin/webby", "", 0755);
     Entry("home/applications/web.desktop", "Exec=webby --new-window %u");
-    ostest::ScopedEnv path("PATH", temp / "empty:" + temp / "bin");
+    ostest::EnvGuard path("PATH", temp / "empty:" + temp / "bin");
 
     EXPECT_EQ(DefaultBrowserCommandLine(), temp / "bin/webby --new-window");
     {
-        ostest::ScopedEnv set("BROWSER", "/opt/Other Browser/run --flag:webby");
+        ostest::EnvGuard set("BROWSER", "/opt/Other Browser/run --flag:webby");
         EXPECT_EQ(DefaultBrowserCommandLine(), "/opt/Other Browser/run --flag");
     }
     {
-        ostest::ScopedEnv set("BROWSER", "webby");
+        ostest::EnvGuard set("BROWSER", "webby");
         EXPECT_EQ(DefaultBrowserCommandLine(), temp / "bin/webby");
     }
     {
-        ostest::ScopedEnv none("PATH", temp / "empty");
+        ostest::EnvGuard none("PATH", temp / "empty");
         EXPECT_EQ(DefaultBrowserCommandLine(), "");
     }
 }

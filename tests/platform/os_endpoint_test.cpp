@@ -20,7 +20,7 @@ using platform::os::PostToTitle;
 class EndpointTest : public ::testing::Test {
 protected:
     ostest::TempFolder runtime;
-    ostest::ScopedEnv env{"XDG_RUNTIME_DIR", runtime.path()};
+    ostest::EnvGuard env{"XDG_RUNTIME_DIR", runtime.path()};
 
     std::string SocketPath(const std::string& title) const {
         return runtime / ("brontel/" + title + ".sock");

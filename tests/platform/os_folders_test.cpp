@@ -17,7 +17,7 @@ using platform::os::RuntimeFolder;
 class RuntimeFolderTest : public ::testing::Test {
 protected:
     ostest::TempFolder base;
-    ostest::ScopedEnv env{"XDG_RUNTIME_DIR", base.path()};
+    ostest::EnvGuard env{"XDG_RUNTIME_DIR", base.path()};
     std::string folder = base / "brontel";
 };
 
@@ -68,7 +68,7 @@ TEST_F(RuntimeFolderTest, FolderOwnedByAnotherUserIsRefused) {
 TEST_F(RuntimeFolderTest, WithoutUsableRuntimeDirTheTmpFolderOfTheUserIsUsed) {
     const std::string expected = "/tmp/brontel-" + std::to_string(getuid()) + "/";
     for (std::optional<std::string> value : {std::optional<std::string>(), std::optional<std::string>("relative/dir")}) {
-        ostest::ScopedEnv unset("XDG_RUNTIME_DIR", value);
+        ostest::EnvGuard unset("XDG_RUNTIME_DIR", value);
         std::optional<std::string> runtime = RuntimeFolder();
         // The shared /tmp folder may have been made unsound by someone else;
         // then none is the right answer too.
@@ -91,8 +91,8 @@ TEST(UserConfigFolderTest, FollowsXdgConfigHomeThenHome) {
         {"relative", "/h", "/h/.config/"},
     };
     for (const Case& c : cases) {
-        ostest::ScopedEnv config("XDG_CONFIG_HOME", c.configHome);
-        ostest::ScopedEnv home("HOME", c.home);
+        ostest::EnvGuard config("XDG_CONFIG_HOME", c.configHome);
+        ostest::EnvGuard home("HOME", c.home);
         EXPECT_EQ(platform::os::UserConfigFolder(), c.expected) << c.configHome.value_or("(unset)");
     }
 }

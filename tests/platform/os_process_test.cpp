@@ -66,14 +66,14 @@ TEST(OpenDocumentTest, HandsThePathToXdgOpenAsOneArgument) {
     // A stand-in xdg-open that records its arguments, one per line.
     ostest::WriteFile(temp / "bin/xdg-open",
                       "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.args\"\n", 0755);
-    ostest::ScopedEnv path("PATH", temp / "bin");
+    ostest::EnvGuard path("PATH", temp / "bin");
     const std::string help = "/opt/My Programs/Brontel/Vexlincfg.chm";
     ASSERT_TRUE(platform::os::OpenDocument(help));
     EXPECT_TRUE(ostest::WaitUntil([&] { return ostest::ReadFile(temp / "bin/xdg-open.args") == help + "\n"; }))
         << ostest::ReadFile(temp / "bin/xdg-open.args");
     EXPECT_FALSE(platform::os::OpenDocument(""));
 
-    ostest::ScopedEnv nowhere("PATH", temp / "empty");
+    ostest::EnvGuard nowhere("PATH", temp / "empty");
     EXPECT_FALSE(platform::os::OpenDocument("https://example.org/"));
 }
 

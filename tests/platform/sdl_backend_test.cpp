@@ -9,12 +9,8 @@
 
 #include "os_test_support.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
-extern char** environ;
+#include "tests/support/System.h"
+#include "tests/support/XServerSession.h"
 
 // SDL's desktop-bus helper keeps a buffer for the life of the process; that
 // is the system library's business, not a leak of ours.
@@ -30,57 +26,22 @@ using platform::sdl::SdlBackend;
 
 constexpr int kScreenW = 640, kScreenH = 480;
 
-// An Xvfb of its own for this binary, on a display number it picks itself.
-class XServer {
-public:
-    XServer() {
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        std::string screen = std::to_string(kScreenW) + "x" + std::to_string(kScreenH) + "x24";
-        const char* argv[] = {"Xvfb", "-displayfd", "3", "-screen", "0", screen.c_str(),
-                              "-nolisten", "tcp", nullptr};
-        if (posix_spawnp(&pid_, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ) != 0) {
-            pid_ = -1;
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        close(fds[1]);
-        std::string number;
-        char c;
-        while (pid_ > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-        close(fds[0]);
-        if (!number.empty()) display_ = ":" + number;
-    }
-    ~XServer() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    const std::string& display() const { return display_; }
-
-private:
-    pid_t pid_ = -1;
-    std::string display_;
-};
-
-XServer* server = nullptr;
+// An Xvfb of its own for this binary.
+testsupport::XServerSession* server = nullptr;
 
 class SdlBackendTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        server = new XServer;
-        if (!server->display().empty()) setenv("DISPLAY", server->display().c_str(), 1);
+        server = new testsupport::XServerSession;
+        if (server->Start({.width = kScreenW, .height = kScreenH}))
+            testsupport::sys::SetEnv("DISPLAY", server->Display());
     }
     static void TearDownTestSuite() {
         delete server;
         server = nullptr;
     }
     void SetUp() override {
-        if (server->display().empty()) GTEST_SKIP() << "Xvfb could not be started";
+        if (!server->Running()) GTEST_SKIP() << "Xvfb could not be started: " << server->Error();
         backend = SdlBackend::Create();
         ASSERT_TRUE(backend) << SDL_GetError();
     }

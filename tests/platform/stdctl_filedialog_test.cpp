@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 
+#include "tests/support/TempFolder.h"
 #include "platform/stdctl/Edit.h"
 #include "platform/stdctl/FileDialog.h"
 #include "platform/stdctl/ListBox.h"
@@ -27,21 +28,14 @@ constexpr const char* kFilter = "Profile File(*.prof)|*.prof|";
 class FileDialogTest : public ::testing::Test {
  public:
   FileDialogTest() {
-    std::string pattern = (fs::temp_directory_path() / "stdctl-dialog-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp");
-    dir_ = fs::path(pattern).lexically_normal().string() + "/";
     fs::create_directory(dir_ + "sub");
     for (const char* f : {"a.prof", "b.PROF", "notes.txt", "Mouse.ini", "sub/inner.prof"})
       std::ofstream(dir_ + f) << "x";
   }
-  ~FileDialogTest() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-
   platform::Headless h;
   RecordingParent owner;
-  std::string dir_;
+  testsupport::TempFolder folder_{"stdctl-dialog"};
+  const std::string dir_ = fs::path(folder_.path()).lexically_normal().string() + "/";
 
   // The dialog as the program's profile export and import make it.
   std::unique_ptr<CFileDialog> Make(bool open, DWORD flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT) {

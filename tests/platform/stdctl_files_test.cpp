@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/support/TempFolder.h"
 #include "platform/stdctl/FileFilter.h"
 #include "platform/stdctl/FolderListing.h"
 
@@ -17,23 +18,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class TempDir {
+// The shared temporary folder, with empty files made in it.
+class TempDir : public testsupport::TempFolder {
  public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "stdctl-files-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp");
-    path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-  const std::string& path() const { return path_; }
-  void Touch(const std::string& name) const { std::ofstream(*this / name) << "x"; }
-
- private:
-  std::string path_;
+  TempDir() : TempFolder("stdctl-files") {}
+  void Touch(const std::string& name) const { Write(name, "x"); }
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/headless/Headless.h"
 #include "platform/ui/Wnd.h"
+#include "tests/support/Geometry.h"
 
 namespace stdctltest {
 
@@ -68,9 +69,7 @@ inline platform::Point ScreenPoint(const CWnd& w, platform::Point client) {
   return client;
 }
 
-inline platform::Point Centre(const platform::Rect& r) {
-  return {r.left + r.Width() / 2, r.top + r.Height() / 2};
-}
+using testsupport::Centre;
 
 // Screen centre of a window.
 inline platform::Point ScreenCentre(const CWnd& w) { return Centre(w.GetWindowRect()); }

@@ -166,7 +166,7 @@ TEST_F(TreeTest, ShapedWindowLetsClicksOutsideItsShapeThrough) {
 class TitleTest : public TreeTest {
  protected:
   ostest::TempFolder runtime;
-  ostest::ScopedEnv env{"XDG_RUNTIME_DIR", runtime.path()};
+  ostest::EnvGuard env{"XDG_RUNTIME_DIR", runtime.path()};
 };
 
 TEST_F(TitleTest, DatagramToATitledWindowArrivesAsAPostedMessage) {

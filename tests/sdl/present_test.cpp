@@ -13,6 +13,7 @@
 #include "platform/sdl/SdlBackend.h"
 #include "platform/ui/Wnd.h"
 #include "tests/sdl/support/XSession.h"
+#include "tests/support/System.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ class Present : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         x = new sdltest::XSession(640, 480);
-        if (x->ready()) setenv("DISPLAY", x->name().c_str(), 1);
+        if (x->ready()) testsupport::sys::SetEnv("DISPLAY", x->name());
     }
     static void TearDownTestSuite() {
         delete x;

@@ -5,23 +5,21 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "platform/sdl/SdlBackend.h"
+#include "tests/support/EnvGuard.h"
 
 namespace {
 
 TEST(VideoStart, AnUnreachableDisplayIsNoDisplayUnlessADriverWithoutScreenIsNamed) {
-    unsetenv("WAYLAND_DISPLAY");
-    setenv("DISPLAY", ":4711", 1);  // no server there
-
-    unsetenv("SDL_VIDEODRIVER");
-    EXPECT_EQ(platform::sdl::SdlBackend::Create(), nullptr);
-
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const testsupport::EnvGuard wayland("WAYLAND_DISPLAY", std::nullopt);
+    const testsupport::EnvGuard display("DISPLAY", ":4711");  // no server there
+    {
+        const testsupport::EnvGuard noDriver("SDL_VIDEODRIVER", std::nullopt);
+        EXPECT_EQ(platform::sdl::SdlBackend::Create(), nullptr);
+    }
+    const testsupport::EnvGuard driver("SDL_VIDEODRIVER", "offscreen");
     std::unique_ptr<platform::sdl::SdlBackend> asked = platform::sdl::SdlBackend::Create();
     EXPECT_NE(asked, nullptr) << SDL_GetError();
-    unsetenv("SDL_VIDEODRIVER");
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "skin/PictureCache.h"
 #include "skin/SkinImages.h"
 #include "skin/SkinPaths.h"
-#include "tests/skin/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -41,20 +41,20 @@ class PictureCacheTest : public testing::Test {
   }
 
   PictureCache& cache_ = PictureCache::Instance();
-  TempDir dir_;
+  testsupport::TempFolder dir_;
 };
 
 TEST_F(PictureCacheTest, OneFileThroughSeveralPathsIsDecodedOnce) {
   const std::string path = WritePng("skins/home.png", Numbered(5, 3, 1));
-  ASSERT_EQ(::symlink(path.c_str(), (dir_.Path() + "skins/link.png").c_str()), 0);
-  ASSERT_EQ(::link(path.c_str(), (dir_.Path() + "skins/hard.png").c_str()), 0);
-  platform::os::SetProgramFolder(dir_.Path());
+  ASSERT_EQ(::symlink(path.c_str(), (dir_ / "skins/link.png").c_str()), 0);
+  ASSERT_EQ(::link(path.c_str(), (dir_ / "skins/hard.png").c_str()), 0);
+  platform::os::SetProgramFolder(dir_.prefix());
 
   const std::size_t before = cache_.DecodeCount();
   const PictureCache::Picture first = LoadSharedSkinImage(SkinsPath("home.png"));
   EXPECT_EQ(*first, Numbered(5, 3, 1));
-  for (const std::string& other : {SkinsPath("HOME.PNG"), SkinsPath("Home.png"), dir_.Path() + "skins/./home.png",
-                                   dir_.Path() + "skins/link.png", dir_.Path() + "skins/hard.png"}) {
+  for (const std::string& other : {SkinsPath("HOME.PNG"), SkinsPath("Home.png"), dir_ / "skins/./home.png",
+                                   dir_ / "skins/link.png", dir_ / "skins/hard.png"}) {
     SCOPED_TRACE(other);
     EXPECT_EQ(cache_.Load(other).get(), first.get());
   }
@@ -100,11 +100,11 @@ TEST_F(PictureCacheTest, ChangedFileIsDecodedAgainAndOldHoldersKeepTheirs) {
 
 TEST_F(PictureCacheTest, NoPictureFromWhatIsNotAPictureFile) {
   const std::string garbage = dir_.Write("garbage.png", "\x89PNG\r\n\x1a\n not really");
-  const std::string folder = dir_.Path() + "folder.png";
+  const std::string folder = dir_ / "folder.png";
   ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
-  const std::string fifo = dir_.Path() + "fifo.png";
+  const std::string fifo = dir_ / "fifo.png";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);  // opening it for reading must not wait for a writer
-  for (const std::string& path : {garbage, folder, fifo, dir_.Path() + "none.png", std::string()}) {
+  for (const std::string& path : {garbage, folder, fifo, dir_ / "none.png", std::string()}) {
     SCOPED_TRACE(path);
     const PictureCache::Picture p = cache_.Load(path);
     ASSERT_NE(p, nullptr);
@@ -119,8 +119,8 @@ TEST_F(PictureCacheTest, PreloadDecodesEachFileOnceOnSeveralThreads) {
   std::vector<std::string> paths;
   for (int i = 0; i < 9; ++i) paths.push_back(WritePng("many/" + std::to_string(i) + ".png", Numbered(30 + i, 20, uint8_t(i))));
   std::vector<std::string> asked = paths;
-  asked.push_back(dir_.Path() + "many/./3.png");  // a file already in the list
-  asked.push_back(dir_.Path() + "many/missing.png");
+  asked.push_back(dir_ / "many/./3.png");  // a file already in the list
+  asked.push_back(dir_ / "many/missing.png");
   asked.push_back(paths[0]);
 
   const std::size_t before = cache_.DecodeCount();

@@ -10,7 +10,7 @@
 #include "skin/SkinFile.h"
 #include "skin/SkinImages.h"
 #include "skin/SkinPaths.h"
-#include "tests/skin/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ Bitmap Numbered(int w, int h) {
 
 class SkinFolderTest : public testing::Test {
  protected:
-  void SetUp() override { platform::os::SetProgramFolder(dir_.Path()); }
+  void SetUp() override { platform::os::SetProgramFolder(dir_.prefix()); }
   void TearDown() override { platform::os::SetProgramFolder(""); }
 
   void WritePng(const std::string& relative, const Bitmap& b) {
@@ -34,7 +34,7 @@ class SkinFolderTest : public testing::Test {
     ASSERT_TRUE(platform::SavePng(b, path));
   }
 
-  TempDir dir_;
+  testsupport::TempFolder dir_;
 };
 
 TEST_F(SkinFolderTest, CaptionsAndScreenImages) {
@@ -86,16 +86,16 @@ TEST_F(SkinFolderTest, MissingFilesGiveEmptyValuesAndOneNoticeEach) {
   EXPECT_EQ(SkinWindowSize(main), (platform::Size{0, 0}));
   (void)color.LoadScreenImage("Main");  // the same picture again: no second line
   const std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(err, "brontel-config: skin file missing or unreadable: " + dir_.Path() +
+  EXPECT_EQ(err, "brontel-config: skin file missing or unreadable: " + dir_.prefix() +
                      "skins/skin_absent.ini\n"
-                     "brontel-config: picture missing or unreadable: " + dir_.Path() +
+                     "brontel-config: picture missing or unreadable: " + dir_.prefix() +
                      "skins/gone.png\n");
 }
 
 TEST_F(SkinFolderTest, PictureNamesMayNotLeaveTheSkinsFolder) {
   WritePng("secret.png", Numbered(2, 2));
   WritePng("skins/sub/pic.png", Numbered(3, 1));
-  dir_.Write("skins/skin_macro.ini", "[Screen]\nMain=../secret.png\nOver=" + dir_.Path() +
+  dir_.Write("skins/skin_macro.ini", "[Screen]\nMain=../secret.png\nOver=" + dir_.prefix() +
                                          "secret.png\nDown=sub\\pic.png\n");
   const SkinFile skin = SkinFile::Named("skin_macro.ini");
   testing::internal::CaptureStderr();
@@ -143,7 +143,7 @@ TEST(ButtonImageTest, StateImagesComeFromMainAndHoverPictures) {
 }
 
 TEST(LoadPictureFileTest, DecodesOrGivesZeroSize) {
-  TempDir dir;
+  testsupport::TempFolder dir;
   const std::string png = dir.Write("menu.png", "");
   ASSERT_TRUE(platform::SavePng(Numbered(7, 3), png));
   // A 2 x 1 bottom-up 24-bit BMP: blue, then red.
@@ -163,10 +163,10 @@ TEST(LoadPictureFileTest, DecodesOrGivesZeroSize) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(LoadPictureFile(garbage, bitmap), (platform::Size{0, 0}));
   EXPECT_TRUE(bitmap.IsEmpty());  // what it held before is gone
-  EXPECT_EQ(LoadPictureFile(dir.Path() + "none.jpg", bitmap), (platform::Size{0, 0}));
+  EXPECT_EQ(LoadPictureFile(dir / "none.jpg", bitmap), (platform::Size{0, 0}));
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find(garbage), std::string::npos);
-  EXPECT_NE(err.find(dir.Path() + "none.jpg"), std::string::npos);
+  EXPECT_NE(err.find(dir / "none.jpg"), std::string::npos);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "skin/LanguageFileCache.h"
 #include "platform/os/Clock.h"
 #include "skin/LanguageStrings.h"
-#include "tests/skin/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ void SetModificationTime(const std::string& path, time_t seconds) {
 }
 
 TEST(LookupTextTest, HitsAndMisses) {
-  TempDir dir;
+  testsupport::TempFolder dir;
   const std::string file = dir.Write("Strings.xml", kStrings);
   struct Case {
     const char* section;
@@ -57,7 +57,7 @@ TEST(LookupTextTest, HitsAndMisses) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(LookupText(file, c.section, c.key), c.text) << c.section << "/" << c.key;
-  EXPECT_EQ(LookupText(dir.Path() + "absent.xml", "MAIN", "FONT"), "");
+  EXPECT_EQ(LookupText(dir / "absent.xml", "MAIN", "FONT"), "");
 }
 
 TEST(LookupTextTest, Utf16FileWithLineEndsOfTwoCharacters) {
@@ -70,23 +70,23 @@ TEST(LookupTextTest, Utf16FileWithLineEndsOfTwoCharacters) {
     bytes.push_back(static_cast<char>(u & 0xFF));
     bytes.push_back(static_cast<char>(u >> 8));
   }
-  TempDir dir;
+  testsupport::TempFolder dir;
   const std::string file = dir.Write("Strings.xml", bytes);
   EXPECT_EQ(LookupText(file, "BUTTONPAGE", "DPISTAGE"), "Gr\xC3\xB6\xC3\x9F" "e & Stufe");
   EXPECT_EQ(LookupText(file, "BUTTONPAGE", "MS"), "\xE6\xAF\xAB\xE7\xA7\x92");
 }
 
 TEST(LookupTextTest, LanguageFileBesideTheProgram) {
-  TempDir dir;
-  EXPECT_EQ(LanguageFilePath(dir.Path()), dir.Path() + "Strings.xml");  // not there yet
+  testsupport::TempFolder dir;
+  EXPECT_EQ(LanguageFilePath(dir.prefix()), dir / "Strings.xml");  // not there yet
   const std::string file = dir.Write("strings.XML", kStrings);
-  EXPECT_EQ(LanguageFilePath(dir.Path()), file);
-  EXPECT_EQ(LookupText(LanguageFilePath(dir.Path()), "BUTTONPAGE", "DPISTAGE"), "Stage");
+  EXPECT_EQ(LanguageFilePath(dir.prefix()), file);
+  EXPECT_EQ(LookupText(LanguageFilePath(dir.prefix()), "BUTTONPAGE", "DPISTAGE"), "Stage");
 }
 
 TEST(LookupTextTest, MissingFileIsNotedOncePerPath) {
-  TempDir dir;
-  const std::string missing = dir.Path() + "gone/Strings.xml";
+  testsupport::TempFolder dir;
+  const std::string missing = dir / "gone/Strings.xml";
   testing::internal::CaptureStderr();
   EXPECT_EQ(LookupText(missing, "MAIN", "FONT"), "");
   EXPECT_EQ(LookupText(missing, "BUTTONPAGE", "MS"), "");
@@ -106,7 +106,7 @@ class ManualTicks : public platform::os::TickSource {
 // Once a check's window has passed, every change of the file is seen.
 TEST(LanguageCacheTest, ChangedFileGivesFreshResults) {
   ManualTicks ticks;
-  TempDir dir;
+  testsupport::TempFolder dir;
   const std::string file = dir.Write("Strings.xml", "<r><S><K>one</K></S></r>");
   SetModificationTime(file, 1600000000);
   EXPECT_EQ(LookupText(file, "S", "K"), "one");
@@ -141,7 +141,7 @@ TEST(LanguageCacheTest, ChangedFileGivesFreshResults) {
 // from the first lookup kRecheckMs after the check on, not before.
 TEST(LanguageCacheTest, OneCheckStandsForLookupsWithinItsWindow) {
   ManualTicks ticks;
-  TempDir dir;
+  testsupport::TempFolder dir;
   const std::string file = dir.Write("Strings.xml", "<r><S><K>one</K></S></r>");
   EXPECT_EQ(LookupText(file, "S", "K"), "one");
 
@@ -167,7 +167,7 @@ TEST(LanguageCacheTest, OneCheckStandsForLookupsWithinItsWindow) {
 }
 
 TEST(LanguageCacheTest, CachedDocumentStartsEachLookupAfresh) {
-  TempDir dir;
+  testsupport::TempFolder dir;
   const std::string file = dir.Write("Strings.xml", "<r><A><K>a</K></A><B><K>b</K></B></r>");
   // A lookup leaves the document positioned inside a section; the next
   // lookup must still start at the root.
@@ -177,7 +177,7 @@ TEST(LanguageCacheTest, CachedDocumentStartsEachLookupAfresh) {
 }
 
 TEST(LanguageCacheTest, KeepsSeveralFilesApart) {
-  TempDir dir;
+  testsupport::TempFolder dir;
   std::string files[LanguageFileCache::kMaxEntries + 2];
   for (std::size_t i = 0; i < std::size(files); ++i)
     files[i] = dir.Write("f" + std::to_string(i) + ".xml",
@@ -188,7 +188,7 @@ TEST(LanguageCacheTest, KeepsSeveralFilesApart) {
 }
 
 TEST(CaptionFaceTest, SetFromLanguageFileAndCut) {
-  TempDir dir;
+  testsupport::TempFolder dir;
   LoadCaptionFaceName(dir.Write("Strings.xml", kStrings));
   EXPECT_EQ(CaptionFaceName(), "Deja Vu Sans");
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "skin/XmlDocument.h"
-#include "tests/skin/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ class XmlEncodingTest : public testing::TestWithParam<EncodingCase> {};
 
 TEST_P(XmlEncodingTest, DecodesAndReports) {
   const EncodingCase& c = GetParam();
-  TempDir dir;
+  testsupport::TempFolder dir;
   XmlDocument doc;
   ASSERT_TRUE(doc.LoadFile(dir.Write("f.xml", c.bytes)));
   EXPECT_EQ(EntryText(doc), c.text);
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<EncodingCase>& info) { return std::string(info.param.name); });
 
 TEST(XmlFileTest, EmptyFileReportsZeroLength) {
-  TempDir dir;
+  testsupport::TempFolder dir;
   XmlDocument doc;
   ASSERT_TRUE(doc.LoadFile(dir.Write("empty.xml", "")));
   EXPECT_EQ(doc.GetResult(), "ANSI 0 length  Empty document");
@@ -123,7 +123,7 @@ TEST(XmlFileTest, EmptyFileReportsZeroLength) {
 }
 
 TEST(XmlFileTest, OddTrailingByteOfUtf16IsDropped) {
-  TempDir dir;
+  testsupport::TempFolder dir;
   XmlDocument doc;
   ASSERT_TRUE(doc.LoadFile(dir.Write("odd.xml", "\xFF\xFE" + Utf16(kAscii16, false) + "x")));
   EXPECT_EQ(EntryText(doc), "plain");
@@ -131,29 +131,29 @@ TEST(XmlFileTest, OddTrailingByteOfUtf16IsDropped) {
 }
 
 TEST(XmlFileTest, UnpairedSurrogateBecomesReplacementCharacter) {
-  TempDir dir;
+  testsupport::TempFolder dir;
   XmlDocument doc;
   ASSERT_TRUE(doc.LoadFile(dir.Write("s.xml", "\xFF\xFE" + Utf16(u"<r><k>a\xD800z</k></r>", false))));
   EXPECT_EQ(EntryText(doc), "a\xEF\xBF\xBDz");
 }
 
 TEST(XmlFileTest, MissingFileFailsWithSystemText) {
-  TempDir dir;
+  testsupport::TempFolder dir;
   XmlDocument doc;
-  EXPECT_FALSE(doc.LoadFile(dir.Path() + "absent.xml"));
+  EXPECT_FALSE(doc.LoadFile(dir / "absent.xml"));
   EXPECT_EQ(doc.GetResult(), "No such file or directory");
   EXPECT_FALSE(doc.FindChildElement());
 }
 
 TEST(XmlFileTest, FolderIsNotReadable) {
-  TempDir dir;
+  testsupport::TempFolder dir;
   XmlDocument doc;
-  EXPECT_FALSE(doc.LoadFile(dir.Path()));
+  EXPECT_FALSE(doc.LoadFile(dir.prefix()));
   EXPECT_EQ(doc.GetDoc(), "");
 }
 
 TEST(XmlFileTest, ReloadingForgetsThePreviousDocument) {
-  TempDir dir;
+  testsupport::TempFolder dir;
   XmlDocument doc;
   ASSERT_TRUE(doc.LoadFile(dir.Write("a.xml", "<r><k>one</k></r>")));
   ASSERT_TRUE(doc.FindChildElement("k"));

@@ -8,17 +8,12 @@
 #include "settings/SettingsRules.h"
 
 #include "devsvc_test_support.h"
+#include "tests/support/ChildProcess.h"
 
-#include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -27,84 +22,31 @@ using platform::os::EndpointMessage;
 
 const std::string kProgram = std::string(BRONTEL_PROGRAM_DIR) + "brontel-devsvc";
 
-// One child with its standard input and output on pipes.
+// The stand-in as a child with its standard input and output on pipes.
 class Child {
 public:
-    explicit Child(const std::vector<std::string>& args) {
-        int in[2], out[2];
-        if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-        std::vector<std::string> all{kProgram};
-        all.insert(all.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (std::string& a : all) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        int rc = posix_spawn(&pid_, kProgram.c_str(), &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(in[0]);
-        close(out[1]);
-        input_ = in[1];
-        output_ = out[0];
-        if (rc != 0) throw std::runtime_error("spawn " + kProgram);
-    }
-    ~Child() {
-        if (input_ >= 0) close(input_);
-        close(output_);
-        if (pid_ > 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
+    explicit Child(std::vector<std::string> args) {
+        args.insert(args.begin(), kProgram);
+        if (!child_.Start(args, testsupport::EnvironmentWith({}),
+                          {.pipeInput = true, .captureOutput = true, .keepError = true}))
+            throw std::runtime_error(child_.Error());
     }
 
-    void Write(const std::string& text) { ASSERT_EQ(write(input_, text.data(), text.size()), static_cast<ssize_t>(text.size())); }
-    void CloseInput() {
-        close(input_);
-        input_ = -1;
-    }
-
-    // The next output line, or "<timeout>" after five seconds.
+    void Write(const std::string& text) { ASSERT_TRUE(child_.Write(text)); }
+    void CloseInput() { child_.CloseInput(); }
+    // The next output line, "<eof>" when the output ended, or "<timeout>"
+    // after five seconds.
     std::string ReadLine() {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        for (;;) {
-            std::size_t end = buffer_.find('\n');
-            if (end != std::string::npos) {
-                std::string line = buffer_.substr(0, end);
-                buffer_.erase(0, end + 1);
-                return line;
-            }
-            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-            pollfd fd{output_, POLLIN, 0};
-            if (left.count() <= 0 || poll(&fd, 1, static_cast<int>(left.count())) <= 0) return "<timeout>";
-            char chunk[512];
-            ssize_t n = read(output_, chunk, sizeof chunk);
-            if (n <= 0) return "<eof>";
-            buffer_.append(chunk, static_cast<std::size_t>(n));
-        }
+        const std::optional<std::string> line = child_.NextLine(std::chrono::seconds(5));
+        if (line) return *line;
+        return child_.OutputEnded() ? "<eof>" : "<timeout>";
     }
-
-    void Signal(int sig) { kill(pid_, sig); }
-
-    // Exit status, or -1 when it did not end normally within five seconds.
-    int Wait() {
-        for (int i = 0; i < 500; ++i) {
-            int status = 0;
-            if (waitpid(pid_, &status, WNOHANG) == pid_) {
-                pid_ = -1;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            }
-            usleep(10000);
-        }
-        return -1;
-    }
+    void Terminate() { child_.Terminate(); }
+    // Exit status, or -1 when it did not end within five seconds.
+    int Wait() { return child_.WaitExit(std::chrono::seconds(5)).value_or(-1); }
 
 private:
-    pid_t pid_ = -1;
-    int input_ = -1;
-    int output_ = -1;
-    std::string buffer_;
+    testsupport::ChildProcess child_;
 };
 
 // Polls `endpoint` for up to five seconds.
@@ -152,7 +94,7 @@ TEST_F(DevsvcProcess, PrintsMessagesAndPlaysCommandsUntilStopped) {
     child.CloseInput();
     ASSERT_TRUE(platform::os::PostToTitle("BrontelMouseHid", 0x512, 0, 0));
     EXPECT_EQ(child.ReadLine().rfind("recv 0x512 profile-changed wParam=0 lParam=0 | Profile=3", 0), 0u);
-    child.Signal(SIGTERM);
+    child.Terminate();
     EXPECT_EQ(child.ReadLine(), "stopped");
     EXPECT_EQ(child.Wait(), 0);
     EXPECT_FALSE(std::filesystem::exists(runtime.path() + "/brontel/BrontelMouseHid.sock"));

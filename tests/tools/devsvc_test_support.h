@@ -21,7 +21,7 @@
 namespace devsvctest {
 
 using ostest::ReadFile;
-using ostest::ScopedEnv;
+using ostest::EnvGuard;
 using ostest::TempFolder;
 using ostest::WriteFile;
 
@@ -30,7 +30,7 @@ class ServiceFolders : public ::testing::Test {
 protected:
     TempFolder runtime;
     TempFolder data;
-    ScopedEnv runtimeEnv{"XDG_RUNTIME_DIR", runtime.path()};
+    EnvGuard runtimeEnv{"XDG_RUNTIME_DIR", runtime.path()};
 
     std::string SettingsFile() const { return data / "Mouse.ini"; }
     std::string MacroFile(const std::string& name) const { return data / ("Macro/" + name + ".macro"); }

@@ -18,6 +18,7 @@
 #include "settings/SettingsRules.h"
 #include "skin/LanguageStrings.h"
 #include "tests/ui/support/ProgramHarness.h"
+#include "tests/support/Geometry.h"
 
 namespace buttonsui {
 
@@ -43,9 +44,7 @@ enum Item {
 // Sub-items of "ADVANCEDCOMMAND", by position.
 enum Advanced { kDpiUp, kDpiDown, kDpiSwitch, kDpiShift, kProfileUp, kProfileDown, kXShoot, kAssignKey };
 
-inline platform::Point Centre(const platform::Rect& r) {
-  return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-}
+using testsupport::Centre;
 
 // The topmost visible top-level window of class T, or null.
 template <class T>

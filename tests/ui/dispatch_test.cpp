@@ -11,6 +11,8 @@
 #include "app/MainMessages.h"
 #include "tests/ui/support/ProgramHarness.h"
 #include "tests/ui/support/RecordingPages.h"
+#include "tests/support/EnvGuard.h"
+#include "tests/support/System.h"
 
 namespace {
 
@@ -305,15 +307,14 @@ TEST(Dispatch, WebButtonStartsTheBrowserWithTheAddressAsItsOwnArgument) {
   const std::string out = p.Root() + "args.txt";
   ProgramHarness::WriteFile(folder + "open", "#!/bin/sh\nfor a in \"$@\"; do printf '[%s]' \"$a\"; done > '" +
                                                  out + "'\n");
-  ::chmod((folder + "open").c_str(), 0755);
-  const char* old = std::getenv("BROWSER");
-  const std::string saved = old ? old : "";
-  ::setenv("BROWSER", (folder + "open --new-window").c_str(), 1);
-  p.Run([&] {
-    p.ClickCentre({366, 612, 541, 645});
-    for (int i = 0; i < 200 && !std::filesystem::exists(out); ++i) ::usleep(10000);
-  });
-  if (old) ::setenv("BROWSER", saved.c_str(), 1); else ::unsetenv("BROWSER");
+  testsupport::sys::MakeExecutable(folder + "open");
+  {
+    const testsupport::EnvGuard browser("BROWSER", folder + "open --new-window");
+    p.Run([&] {
+      p.ClickCentre({366, 612, 541, 645});
+      for (int i = 0; i < 200 && !std::filesystem::exists(out); ++i) ::usleep(10000);
+    });
+  }
   for (int i = 0; i < 100 && ProgramHarness::ReadFile(out).empty(); ++i) ::usleep(10000);
   EXPECT_EQ(ProgramHarness::ReadFile(out), "[https://www.brontel.example/]");
 }

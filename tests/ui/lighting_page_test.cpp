@@ -12,6 +12,7 @@
 #include "settings/SettingsFile.h"
 #include "settings/SettingsRules.h"
 #include "tests/ui/support/ProgramHarness.h"
+#include "tests/support/Geometry.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ constexpr EndpointMessage kLighting{0x4CB, 0, 0};
 
 const char* const kModeNames[] = {"Steady", "Wave", "Breathing", "Colour cycle", "Spin", "Flash"};
 
-Point Centre(const Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+using testsupport::Centre;
 
 class LightingPage : public ::testing::Test {
  protected:

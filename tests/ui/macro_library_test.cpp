@@ -14,6 +14,7 @@
 #include "platform/stdctl/FileDialog.h"
 #include "platform/stdctl/MessageBoxDlg.h"
 #include "tests/ui/support/ProgramHarness.h"
+#include "tests/support/Geometry.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ std::string NameCaption(const ProgramHarness& p) {
 
 bool Enabled(const ProgramHarness& p, app::Ctl c) { return p.Dialog()->Controls().Window(c)->IsWindowEnabled(); }
 
-platform::Point Centre(const Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+using testsupport::Centre;
 
 // Puts `text` into the open file dialog's name field and presses Enter.
 void ChooseInFileDialog(ProgramHarness& p, const std::string& text) {

@@ -12,6 +12,7 @@
 #include "controls/PngHSliderBar.h"
 #include "platform/gfx/Bitmap.h"
 #include "tests/ui/support/ProgramHarness.h"
+#include "tests/support/Geometry.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ constexpr int kMediaItem = 10;
 constexpr int kMuteSubItem = 6;
 constexpr Point kPicker{64, 254};
 
-Point Centre(const Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+using testsupport::Centre;
 
 template <class T>
 T* TopWindow(const platform::Headless& h) {

@@ -14,6 +14,7 @@
 #include "settings/SettingsFile.h"
 #include "settings/SettingsRules.h"
 #include "tests/ui/support/ProgramHarness.h"
+#include "tests/support/Geometry.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ constexpr Rect kPollingButtons[] = {
 constexpr Ctl kStageCtls[] = {Ctl::kDpiStage1, Ctl::kDpiStage2, Ctl::kDpiStage3, Ctl::kDpiStage4};
 constexpr Ctl kPollingCtls[] = {Ctl::kPolling1, Ctl::kPolling2, Ctl::kPolling3, Ctl::kPolling4};
 
-Point Centre(const Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+using testsupport::Centre;
 
 class PerformancePage : public ::testing::Test {
  protected:

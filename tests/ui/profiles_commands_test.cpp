@@ -17,6 +17,7 @@
 #include "settings/SettingsFile.h"
 #include "settings/SettingsRules.h"
 #include "tests/ui/support/ProgramHarness.h"
+#include "tests/support/Geometry.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ constexpr Rect kTabs[] = {{113, 127, 206, 152}, {208, 127, 301, 152}, {303, 127,
 constexpr Ctl kTabCtls[] = {Ctl::kProfileTab1, Ctl::kProfileTab2, Ctl::kProfileTab3, Ctl::kProfileTab4,
                             Ctl::kProfileTab5};
 
-Point Centre(const Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+using testsupport::Centre;
 
 // "section/key" of every key of an INI text in section Setting or a GROUP
 // section.

@@ -13,6 +13,8 @@
 #include "settings/SettingsFile.h"
 #include "tests/ui/support/ProgramHarness.h"
 #include "tests/ui/support/RecordingPages.h"
+#include "tests/support/EnvGuard.h"
+#include "tests/support/System.h"
 
 namespace {
 
@@ -184,7 +186,7 @@ TEST(Service, HelpRequestBringsAnOpenHelpWindowForward) {
 // Stands in for the desktop's document opener: writes what it was given.
 void InstallFakeOpener(const std::string& folder, const std::string& out) {
   ProgramHarness::WriteFile(folder + "xdg-open", "#!/bin/sh\nprintf '[%s]' \"$@\" > '" + out + "'\n");
-  ::chmod((folder + "xdg-open").c_str(), 0755);
+  testsupport::sys::MakeExecutable(folder + "xdg-open");
 }
 
 TEST(Service, HelpRequestOpensTheHelpFileOfTheProgramFolderOnlyWhenItExists) {
@@ -193,11 +195,12 @@ TEST(Service, HelpRequestOpensTheHelpFileOfTheProgramFolderOnlyWhenItExists) {
     const std::string bin = p.Root() + "bin/", out = p.Root() + "opened.txt";
     InstallFakeOpener(bin, out);
     if (present) ProgramHarness::WriteFile(p.ProgramFolder() + "vexlincfg.CHM", "help");
-    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
-    ::setenv("PATH", (bin.substr(0, bin.size() - 1) + ":" + path).c_str(), 1);
-    p.Run([&] { p.FromService(0x40A, 0, 22); });
-    for (int i = 0; i < 200 && present && ProgramHarness::ReadFile(out).empty(); ++i) ::usleep(10000);
-    ::setenv("PATH", path.c_str(), 1);
+    {
+      const std::string path = testsupport::sys::GetEnv("PATH").value_or("");
+      const testsupport::EnvGuard searchPath("PATH", bin.substr(0, bin.size() - 1) + ":" + path);
+      p.Run([&] { p.FromService(0x40A, 0, 22); });
+      for (int i = 0; i < 200 && present && ProgramHarness::ReadFile(out).empty(); ++i) ::usleep(10000);
+    }
     if (present)
       EXPECT_EQ(ProgramHarness::ReadFile(out), "[" + p.ProgramFolder() + "vexlincfg.CHM]");
     else

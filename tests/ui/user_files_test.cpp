@@ -16,6 +16,7 @@
 #include "settings/SettingsFile.h"
 #include "settings/SettingsRules.h"
 #include "tests/ui/support/ProgramHarness.h"
+#include "tests/support/Geometry.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ constexpr Rect kMacroPageButton{706, 378, 834, 409};
 constexpr Rect kMacroImportButton{438, 139, 488, 163};
 constexpr Rect kMacroExportButton{491, 139, 568, 163};
 
-platform::Point Centre(const Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+using testsupport::Centre;
 
 // Every name below `folder`, with "/" after a folder's name.
 std::set<std::string> Listing(const std::string& folder) {

@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
+#include "tests/support/TempFolder.h"
+
 
 #include <filesystem>
 #include <fstream>
@@ -37,30 +38,7 @@ inline std::unique_ptr<settings::MouseSettings> FactorySettings(int profile = 0)
     return s;
 }
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "brontel-buttons-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern + "/";
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    // Ends with "/".
-    const std::string& path() const { return path_; }
-
-    void Write(const std::string& name, const std::string& text) const {
-        std::ofstream(path_ + name, std::ios::binary) << text;
-    }
-
-private:
-    std::string path_;
-};
+// The shared temporary folder; its path has no separator at its end.
+using testsupport::TempFolder;
 
 }  // namespace buttonstest

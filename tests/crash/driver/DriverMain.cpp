@@ -11,6 +11,7 @@
 #include "platform/os/Folders.h"
 #include "tests/crash/driver/DriverJournal.h"
 #include "tests/crash/driver/ScriptedUser.h"
+#include "tests/support/System.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,8 +32,8 @@ int main(int argc, char** argv) {
     const std::string root = std::string(argv[1]) + "/";
     const unsigned seed = static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10));
     if (!crashtest::DriverJournal().Open(root + "journal.txt")) return 1;
-    setenv("XDG_CONFIG_HOME", (root + "config").c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", (root + "runtime").c_str(), 1);
+    testsupport::sys::SetEnv("XDG_CONFIG_HOME", root + "config");
+    testsupport::sys::SetEnv("XDG_RUNTIME_DIR", root + "runtime");
     platform::os::SetProgramFolder(root + "program/");
 
     platform::Headless headless;

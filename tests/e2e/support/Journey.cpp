@@ -1,8 +1,5 @@
 #include "tests/e2e/support/Journey.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +7,7 @@
 #include <thread>
 
 #include "tests/e2e/support/TextFiles.h"
+#include "tests/support/System.h"
 
 namespace e2e {
 namespace fs = std::filesystem;
@@ -18,19 +16,6 @@ namespace {
 constexpr auto kPollPeriod = 50ms;
 constexpr double kPageShare = 0.85;
 constexpr double kPageLead = 0.05;
-
-bool OnPath(const std::string& program) {
-  const char* path = std::getenv("PATH");
-  std::string dirs = path ? path : "";
-  size_t start = 0;
-  while (start <= dirs.size()) {
-    size_t end = dirs.find(':', start);
-    if (end == std::string::npos) end = dirs.size();
-    if (access((dirs.substr(start, end - start) + "/" + program).c_str(), X_OK) == 0) return true;
-    start = end + 1;
-  }
-  return false;
-}
 
 // The children's environment for a sanitizer build: the leak checker
 // skips the leaks listed beside the journeys (harmless in other builds).
@@ -92,7 +77,7 @@ std::string Journey::ProgramErrorLog() const { return workDir_ + "/" + TestName(
 
 void Journey::SetUp() {
   for (const char* tool : {"Xvfb", "xdotool", "import"}) {
-    ASSERT_TRUE(OnPath(tool)) << tool << " is not on PATH (scripts/deps.sh installs it)";
+    ASSERT_TRUE(testsupport::sys::OnPath(tool)) << tool << " is not on PATH (scripts/deps.sh installs it)";
   }
   for (const char* file : {"brontel-config", "brontel-devsvc", "KBHook.so"}) {
     ASSERT_TRUE(fs::exists(ProgramDir() + file)) << "the program folder lacks " << ProgramDir() + file;
@@ -103,17 +88,13 @@ void Journey::SetUp() {
     const std::string name = e.path().filename().string();
     if (name.rfind(TestName() + "-", 0) == 0 || name.rfind(TestName() + ".", 0) == 0) fs::remove(e.path());
   }
-  std::string tmpl = (fs::temp_directory_path() / "brontel-e2e-XXXXXX").string();
-  ASSERT_NE(mkdtemp(tmpl.data()), nullptr) << "no temporary folder";
-  root_ = tmpl;
-  configDir_ = root_ + "/config";
-  runtimeDir_ = root_ + "/runtime";
+  root_.emplace("e2e");
+  configDir_ = *root_ / "config";
+  runtimeDir_ = root_->MakePrivateFolder("runtime");
   dataDir_ = configDir_ + "/Brontel/GamingMouse/";
-  scratchDir_ = root_ + "/scratch/";
+  scratchDir_ = *root_ / "scratch/";
   fs::create_directories(dataDir_);
   fs::create_directories(scratchDir_);
-  fs::create_directories(runtimeDir_);
-  ASSERT_EQ(chmod(runtimeDir_.c_str(), 0700), 0);
 
   ASSERT_TRUE(x_.Start(workDir_ + "/" + TestName() + ".xvfb.log")) << x_.Error();
   pageLook_ = std::make_unique<PageLook>(ProgramDir());
@@ -134,10 +115,7 @@ void Journey::TearDown() {
   }
   service_.Stop();
   x_.Stop();
-  if (!root_.empty()) {
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
-  }
+  root_.reset();
 }
 
 ::testing::AssertionResult Journey::Failure(const std::string& expected, const std::string& found) {
@@ -213,7 +191,7 @@ void Journey::TearDown() {
   if (!shown) {
     // A program that runs without its window is stuck somewhere: keep its stacks.
     const std::string stacks = workDir_ + "/" + TestName() + ".program.stacks";
-    if (OnPath("gdb")) {
+    if (testsupport::sys::OnPath("gdb")) {
       std::string why;
       const std::optional<std::string> bt =
           RunCommand({"gdb", "-p", std::to_string(program_.Pid()), "-batch", "-ex", "thread apply all bt"},

@@ -20,10 +20,11 @@
 #include <vector>
 
 #include "platform/gfx/Bitmap.h"
-#include "tests/e2e/support/ChildProcess.h"
 #include "tests/e2e/support/PageLook.h"
 #include "tests/e2e/support/WindowLayout.h"
 #include "tests/e2e/support/XServer.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TempFolder.h"
 
 namespace e2e {
 
@@ -153,7 +154,7 @@ class Journey : public ::testing::Test {
 
  private:
   std::string workDir_;  // the test's working folder (screenshots, logs)
-  std::string root_;     // temporary root of the journey's folders
+  std::optional<testsupport::TempFolder> root_;  // temporary root of the journey's folders
   std::string configDir_;
   std::string runtimeDir_;
   std::string dataDir_;

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "platform/gfx/Geometry.h"
+#include "tests/support/Geometry.h"
 
 namespace e2e::layout {
 
@@ -113,6 +114,6 @@ inline constexpr Rect kColourField{0, 1, 190, 191};
 // there drags the window.
 inline constexpr Point kHomeBackground{30, 120};
 
-inline constexpr Point Centre(const Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+using testsupport::Centre;
 
 }  // namespace e2e::layout

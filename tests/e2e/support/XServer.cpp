@@ -2,7 +2,6 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <unistd.h>
 
 #include <algorithm>
 
@@ -21,28 +20,16 @@ constexpr auto kToolTimeout = 5000ms;
 }  // namespace
 
 bool XServer::Start(const std::string& errorLog) {
-  const std::string size = std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24";
-  if (!server_.Start({"Xvfb", "-displayfd", "1", "-screen", "0", size, "-nolisten", "tcp"},
-                     EnvironmentWith({}), {.captureOutput = true, .errorFile = errorLog})) {
+  if (!server_.Start({.width = kScreenWidth, .height = kScreenHeight, .errorLog = errorLog})) {
     error_ = server_.Error();
     return false;
   }
-  // Xvfb prints its display number once it accepts clients.
-  const auto line = server_.WaitForLine(
-      [](const std::string& l) { return !l.empty() && l.find_first_not_of("0123456789") == std::string::npos; },
-      0, 10s);
-  if (!line) {
-    error_ = "Xvfb printed no display number within 10 s (its log: " + errorLog + ")";
-    server_.Stop();
-    return false;
-  }
-  display_ = ":" + server_.Lines()[*line];
   return true;
 }
 
 std::vector<std::string> XServer::ClientEnvironment(
     std::vector<std::pair<std::string, std::string>> set) const {
-  set.emplace_back("DISPLAY", display_);
+  set.emplace_back("DISPLAY", Display());
   return EnvironmentWith(set);
 }
 
@@ -124,9 +111,9 @@ platform::Bitmap XServer::Capture(const platform::Rect& area) {
   }
   // A connection of its own for each picture: a connection kept open would
   // end the test process if the server went away.
-  ::Display* display = XOpenDisplay(display_.c_str());
+  ::Display* display = XOpenDisplay(Display().c_str());
   if (!display) {
-    error_ = "no connection to " + display_;
+    error_ = "no connection to " + Display();
     return {};
   }
   platform::Bitmap out;

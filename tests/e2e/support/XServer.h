@@ -10,9 +10,15 @@
 
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Geometry.h"
-#include "tests/e2e/support/ChildProcess.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/XServerSession.h"
 
 namespace e2e {
+
+// The journeys' child processes are the shared ones.
+using testsupport::ChildProcess;
+using testsupport::EnvironmentWith;
+using testsupport::RunCommand;
 
 class XServer {
  public:
@@ -23,7 +29,7 @@ class XServer {
   bool Start(const std::string& errorLog);
   void Stop() { server_.Stop(); }
 
-  const std::string& Display() const { return display_; }
+  const std::string& Display() const { return server_.Display(); }
   const std::string& Error() const { return error_; }
 
   // The environment for clients of this server: the given one with DISPLAY.
@@ -50,8 +56,7 @@ class XServer {
   bool SaveScreenshot(const std::string& path);
 
  private:
-  ChildProcess server_;
-  std::string display_;
+  testsupport::XServerSession server_;
   std::string error_;
 };
 

@@ -25,7 +25,4 @@ CommandResult RunCommand(const std::vector<std::string>& argv,
                          const std::vector<std::pair<std::string, std::string>>& set = {},
                          std::chrono::milliseconds timeout = std::chrono::seconds(60));
 
-// True when `program` is found on PATH.
-bool OnPath(const std::string& program);
-
 }  // namespace install_test

@@ -7,18 +7,19 @@
 #include <memory>
 #include <string>
 
+#include "tests/support/TempFolder.h"
+
 namespace install_test {
 
 class InstalledTree {
  public:
   // Installs; null with *error set (the install's output) on failure.
   static std::unique_ptr<InstalledTree> Install(std::string* error);
-  ~InstalledTree();
   InstalledTree(const InstalledTree&) = delete;
   InstalledTree& operator=(const InstalledTree&) = delete;
 
   // The temporary folder that holds the prefix; tests may make folders here.
-  const std::string& Root() const { return root_; }
+  const std::string& Root() const { return root_.path(); }
   // Install prefix, without a trailing "/".
   const std::string& Prefix() const { return prefix_; }
   // The installed program folder, with a trailing "/".
@@ -33,7 +34,7 @@ class InstalledTree {
 
  private:
   InstalledTree() = default;
-  std::string root_;
+  testsupport::TempFolder root_{"install"};
   std::string prefix_;
 };
 

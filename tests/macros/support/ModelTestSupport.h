@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
+#include "tests/support/TempFolder.h"
+
 
 #include <cstdint>
 #include <filesystem>
@@ -23,28 +24,8 @@
 
 namespace macrotest {
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "brontel-macros-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern + "/";
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    // Ends with "/".
-    const std::string& path() const { return path_; }
-    std::string operator/(const std::string& name) const { return path_ + name; }
-
-private:
-    std::string path_;
-};
+// The shared temporary folder; its path has no separator at its end.
+using testsupport::TempFolder;
 
 inline void WriteFile(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;

@@ -9,7 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
+#include "tests/support/TempFolder.h"
+
 
 #include <cstdint>
 #include <filesystem>
@@ -71,26 +72,8 @@ public:
     std::vector<Posted> posted;
 };
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "brontel-pages-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
+// The shared temporary folder; its path has no separator at its end.
+using testsupport::TempFolder;
 
 inline std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -3,13 +3,12 @@
 // program under test that moves the pointer the way a user's mouse does and
 // reads the pixels the server shows.
 
-#include <sys/types.h>
-
 #include <optional>
 #include <string>
 
 #include "platform/gfx/Color.h"
 #include "platform/gfx/Geometry.h"
+#include "tests/support/XServerSession.h"
 
 namespace sdltest {
 
@@ -25,7 +24,7 @@ public:
     bool installed() const { return installed_; }
     bool ready() const { return display_ != nullptr; }
     // ":N", for DISPLAY.
-    const std::string& name() const { return name_; }
+    const std::string& name() const { return server_.Display(); }
 
     // Moves the pointer there; the server reports motion and crossing
     // events as for a real mouse. Returns once the server has done it.
@@ -36,8 +35,7 @@ public:
 
 private:
     bool installed_ = false;
-    pid_t pid_ = -1;
-    std::string name_;
+    testsupport::XServerSession server_;
     void* display_ = nullptr;  // Display*, kept out of the header
 };
 

@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
+#include "tests/support/TempFolder.h"
+
 
 #include <filesystem>
 #include <fstream>
@@ -14,27 +15,8 @@
 
 namespace settingstest {
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "brontel-settings-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::string& path() const { return path_; }
-    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
+// The shared temporary folder; its path has no separator at its end.
+using testsupport::TempFolder;
 
 inline void WriteFile(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;

@@ -1,9 +1,5 @@
 #include "tests/ui/support/ProgramHarness.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,26 +10,23 @@
 #include "platform/os/Folders.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsRules.h"
+#include "tests/support/Files.h"
 
 namespace fs = std::filesystem;
 
 namespace uitest {
 
 ProgramHarness::ProgramHarness(Options options) {
-  std::string pattern = (fs::temp_directory_path() / "brontel-ui-XXXXXX").string();
-  if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  root_ = pattern + "/";
   fs::create_directories(ProgramFolder());
   fs::create_directories(ConfigFolder());
-  const std::string runtime = root_ + "runtime";
-  ::mkdir(runtime.c_str(), 0700);
+  const std::string runtime = folder_.MakePrivateFolder("runtime");
   if (options.copySkins) {
     const std::string built = BRONTEL_PROGRAM_DIR;
     fs::copy(built + "skins", ProgramFolder() + "skins", fs::copy_options::recursive);
     fs::copy_file(built + "Strings.xml", ProgramFolder() + "Strings.xml");
   }
-  SetEnv("XDG_CONFIG_HOME", ConfigFolder());
-  SetEnv("XDG_RUNTIME_DIR", runtime);
+  configEnv_.emplace("XDG_CONFIG_HOME", ConfigFolder());
+  runtimeEnv_.emplace("XDG_RUNTIME_DIR", runtime);
   platform::os::SetProgramFolder(ProgramFolder());
   if (options.bindService) service_ = platform::os::Endpoint::Bind("BrontelMouseHid");
   app_.SetWindowSetUp([this](app::CConfigDlg& dlg) {
@@ -45,20 +38,6 @@ ProgramHarness::ProgramHarness(Options options) {
 ProgramHarness::~ProgramHarness() {
   service_.reset();
   platform::os::SetProgramFolder("");
-  for (auto it = env_.rbegin(); it != env_.rend(); ++it) {
-    if (it->old)
-      ::setenv(it->name.c_str(), it->old->c_str(), 1);
-    else
-      ::unsetenv(it->name.c_str());
-  }
-  std::error_code ignored;
-  fs::remove_all(root_, ignored);
-}
-
-void ProgramHarness::SetEnv(const std::string& name, const std::string& value) {
-  const char* old = std::getenv(name.c_str());
-  env_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
-  ::setenv(name.c_str(), value.c_str(), 1);
 }
 
 int ProgramHarness::Run(std::function<void()> session, bool closeAfter) {
@@ -101,16 +80,10 @@ std::vector<platform::os::EndpointMessage> ProgramHarness::ServiceReceived() {
   return out;
 }
 
-std::string ProgramHarness::ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+std::string ProgramHarness::ReadFile(const std::string& path) { return testsupport::ReadFile(path); }
 
 void ProgramHarness::WriteFile(const std::string& path, const std::string& text) {
-  fs::create_directories(fs::path(path).parent_path());
-  std::ofstream(path, std::ios::binary) << text;
+  testsupport::WriteFile(path, text);
 }
 
 settings::MouseSettings ProgramHarness::SavedSettings() const {

@@ -17,6 +17,8 @@
 #include "platform/headless/Headless.h"
 #include "platform/os/Endpoint.h"
 #include "settings/MouseSettings.h"
+#include "tests/support/EnvGuard.h"
+#include "tests/support/TempFolder.h"
 
 namespace uitest {
 
@@ -77,14 +79,10 @@ class ProgramHarness {
   static void WriteFile(const std::string& path, const std::string& text);
 
  private:
-  struct Env {
-    std::string name;
-    std::optional<std::string> old;
-  };
-  void SetEnv(const std::string& name, const std::string& value);
-
-  std::string root_;
-  std::vector<Env> env_;
+  testsupport::TempFolder folder_{"ui"};
+  const std::string root_ = folder_.prefix();
+  std::optional<testsupport::EnvGuard> configEnv_;
+  std::optional<testsupport::EnvGuard> runtimeEnv_;
   platform::Headless headless_;
   std::optional<platform::os::Endpoint> service_;
   std::function<void(app::CConfigDlg&)> setUp_;

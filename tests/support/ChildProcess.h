@@ -1,5 +1,5 @@
 #pragma once
-// One child process of a journey: started with an argument vector and an
+// One child process of a test: started with an argument vector and an
 // environment of its own (never through a shell), optionally with a pipe to
 // its standard input and with its standard output read line by line. The
 // destructor ends it (SIGTERM, then SIGKILL after a grace period) and reaps
@@ -13,14 +13,16 @@
 #include <string>
 #include <vector>
 
-namespace e2e {
+namespace testsupport {
 
 class ChildProcess {
  public:
   struct Options {
     bool pipeInput = false;    // a pipe to the child's standard input
     bool captureOutput = false;  // read its standard output as lines
-    std::string errorFile;     // standard error goes here ("" : /dev/null)
+    std::string errorFile = {};  // standard error goes here ("" : /dev/null)
+    bool keepOutput = false;   // standard output stays this process's own
+    bool keepError = false;    // standard error stays this process's own
   };
 
   ChildProcess() = default;
@@ -39,6 +41,15 @@ class ChildProcess {
 
   // Writes one line (a newline is added) to the child's standard input.
   bool WriteLine(const std::string& line);
+  // Writes the text as it is to the child's standard input.
+  bool Write(const std::string& text);
+  // Closes the child's standard input: it reads the end of its input.
+  void CloseInput();
+  // Asks the child to end (SIGTERM) and returns at once.
+  void Terminate();
+  // Kills the child at once (SIGKILL) and reaps it; true when the signal
+  // ended it, false when it had ended by itself before.
+  bool Kill();
 
   // Every line read so far (reads what is available first).
   const std::vector<std::string>& Lines();
@@ -48,6 +59,11 @@ class ChildProcess {
   // or when the output ended.
   std::optional<size_t> WaitForLine(const std::function<bool(const std::string&)>& match,
                                     size_t from, std::chrono::milliseconds timeout);
+
+  // The first line not yet taken by NextLine, waiting up to `timeout` for
+  // it; nothing at the deadline or when the output ended (OutputEnded()).
+  std::optional<std::string> NextLine(std::chrono::milliseconds timeout);
+  bool OutputEnded() const { return outputFd_ < 0; }
 
   // Waits for the child to end by itself; its exit code (128 + signal when
   // killed), or nothing at the deadline.
@@ -66,6 +82,7 @@ class ChildProcess {
   int outputFd_ = -1;
   std::string partial_;
   std::vector<std::string> lines_;
+  size_t nextLine_ = 0;
   std::string error_;
 };
 
@@ -80,4 +97,4 @@ std::optional<std::string> RunCommand(const std::vector<std::string>& argv,
                                       const std::vector<std::string>& env,
                                       std::chrono::milliseconds timeout, std::string* error);
 
-}  // namespace e2e
+}  // namespace testsupport

@@ -1,4 +1,6 @@
-#include "tests/e2e/support/ChildProcess.h"
+#include "tests/support/ChildProcess.h"
+
+#include "tests/support/System.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -11,9 +13,7 @@
 #include <cstring>
 #include <thread>
 
-extern char** environ;
-
-namespace e2e {
+namespace testsupport {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -53,11 +53,13 @@ bool ChildProcess::Start(const std::vector<std::string>& argv, const std::vector
   }
   if (options.captureOutput) {
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-  } else {
+  } else if (!options.keepOutput) {
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   }
-  const std::string err = options.errorFile.empty() ? "/dev/null" : options.errorFile;
-  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+  if (!options.keepError) {
+    const std::string err = options.errorFile.empty() ? "/dev/null" : options.errorFile;
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+  }
 
   std::vector<std::string> args = argv;
   std::vector<std::string> envCopy = env;
@@ -93,12 +95,49 @@ bool ChildProcess::Running() {
   return r == 0;
 }
 
-bool ChildProcess::WriteLine(const std::string& line) {
+bool ChildProcess::WriteLine(const std::string& line) { return Write(line + "\n"); }
+
+bool ChildProcess::Write(const std::string& text) {
   if (inputFd_ < 0) return false;
-  const std::string text = line + "\n";
   // A child that went away must not end the test with SIGPIPE.
   signal(SIGPIPE, SIG_IGN);
-  return write(inputFd_, text.data(), text.size()) == ssize_t(text.size());
+  size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = write(inputFd_, text.data() + done, text.size() - done);
+    if (n <= 0) return false;
+    done += size_t(n);
+  }
+  return true;
+}
+
+void ChildProcess::CloseInput() {
+  if (inputFd_ >= 0) close(inputFd_);
+  inputFd_ = -1;
+}
+
+void ChildProcess::Terminate() {
+  if (Running()) kill(pid_, SIGTERM);
+}
+
+bool ChildProcess::Kill() {
+  if (!Running()) return false;
+  kill(pid_, SIGKILL);
+  int status = 0;
+  waitpid(pid_, &status, 0);
+  exitCode_ = CodeOf(status);
+  pid_ = -1;
+  CloseFds();
+  return WIFSIGNALED(status);
+}
+
+std::optional<std::string> ChildProcess::NextLine(std::chrono::milliseconds timeout) {
+  ReadAvailable(0);
+  if (nextLine_ >= lines_.size()) {
+    const std::optional<size_t> at =
+        WaitForLine([](const std::string&) { return true; }, nextLine_, timeout);
+    if (!at) return std::nullopt;
+  }
+  return lines_[nextLine_++];
 }
 
 void ChildProcess::ReadAvailable(int timeoutMs) {
@@ -187,8 +226,7 @@ void ChildProcess::CloseFds() {
 std::vector<std::string> EnvironmentWith(
     const std::vector<std::pair<std::string, std::string>>& set) {
   std::vector<std::string> env;
-  for (char** e = environ; *e; ++e) {
-    const std::string entry = *e;
+  for (const std::string& entry : sys::EnvironmentEntries()) {
     bool replaced = false;
     for (const auto& [name, value] : set) {
       if (entry.rfind(name + "=", 0) == 0) replaced = true;
@@ -221,4 +259,4 @@ std::optional<std::string> RunCommand(const std::vector<std::string>& argv,
   return out;
 }
 
-}  // namespace e2e
+}  // namespace testsupport
