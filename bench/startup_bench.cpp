@@ -9,9 +9,6 @@
 // fontconfig's set-up and every cache empty, as a user's start is.
 
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -21,8 +18,7 @@
 
 #include "bench/StartupFolders.h"
 #include "skin/PictureCache.h"
-
-extern char** environ;
+#include "tests/support/ChildProcess.h"
 
 namespace {
 
@@ -49,32 +45,13 @@ constexpr char kOneStartVariable[] = "BRONTEL_BENCH_ONE_START";
 
 // Runs one start in a new process; its time in seconds, or -1.
 double StartInNewProcess(const std::string& programFolder) {
-  int out[2];
-  if (::pipe(out) != 0) return -1;
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e) env.emplace_back(*e);
-  env.push_back(std::string(kOneStartVariable) + "=" + programFolder);
-  std::vector<char*> envp;
-  for (std::string& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-  posix_spawn_file_actions_addclose(&actions, out[0]);
-  char self[] = "/proc/self/exe";
-  char* argv[] = {self, nullptr};
-  pid_t child = -1;
-  const int failed = posix_spawn(&child, self, &actions, nullptr, argv, envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(out[1]);
-  std::string text;
-  char buffer[64];
-  for (ssize_t n; !failed && (n = ::read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, size_t(n));
-  ::close(out[0]);
-  int status = 0;
-  if (failed || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+  testsupport::ChildProcess child;
+  if (!child.Start({"/proc/self/exe"}, testsupport::EnvironmentWith({{kOneStartVariable, programFolder}}),
+                   {.captureOutput = true, .keepError = true}))
     return -1;
-  return std::atof(text.c_str()) / 1e9;
+  const std::optional<int> code = child.WaitExit(std::chrono::minutes(1));
+  if (code != 0 || child.Lines().empty()) return -1;
+  return std::atof(child.Lines().front().c_str()) / 1e9;
 }
 
 // From the start of the application object to the moment its loop first
