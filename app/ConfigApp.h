@@ -1,7 +1,7 @@
 #pragma once
 // CConfigApp: the application object. Only one copy of the program runs
-// (a second start ends at once, silently); the main window runs modally
-// and the program ends with it.
+// (a second start asks the running copy's window to come to the front and
+// ends at once); the main window runs modally and the program ends with it.
 
 #include <functional>
 

@@ -21,6 +21,7 @@
 #include "macros/controls/ListBoxEx.h"
 #include "macros/model/MacroBlock.h"
 #include "platform/gfx/Canvas.h"
+#include "platform/gfx/ImageCodec.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/Folders.h"
 #include "platform/os/Process.h"
@@ -102,6 +103,9 @@ int CConfigDlg::OnCreate() {
 
 bool CConfigDlg::OnInitDialog() {
   CDialog::OnInitDialog();
+  // The application icon, for the task bar and the window list; none when
+  // the picture is missing.
+  SetWindowIcon(platform::LoadImageFile(platform::os::ProgramFile(kIconFileName)));
   const DataPaths paths = MakeDataPaths(platform::os::UserConfigFolder());
   if (paths.dataFolder.empty()) {
     std::fputs("brontel-config: no configuration folder (set HOME or XDG_CONFIG_HOME)\n", stderr);
@@ -184,6 +188,16 @@ void CConfigDlg::EndMainWindow() { EndDialog(0); }
 
 void CConfigDlg::Minimise() { SendMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0); }
 
+bool CConfigDlg::AcceptsRemoteMessage(UINT message) const {
+  return external::IsDeviceEvent(message) || message == kBringToFront;
+}
+
+void CConfigDlg::BringToFront() {
+  if (IsIconic()) ShowWindow(SW_RESTORE);
+  SetForegroundWindow();
+  SetActiveWindow();
+}
+
 void CConfigDlg::ShowHelp() {
   if (HWND help = ::FindWindow(kHelpWindowTitle)) {
     if (CWnd* w = CWnd::FromHandle(help)) {
@@ -255,6 +269,9 @@ LRESULT CConfigDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case kHookKey:
       return macro_->OnHookKey(wParam, lParam);
+    case kBringToFront:
+      BringToFront();
+      return 0;
     case controls::kNumberFieldKeyUp:
       macro_->OnLoopCountKey(wParam);
       return 0;

@@ -32,6 +32,8 @@ namespace app {
 class CConfigDlg : public CDialog, private external::DeviceServiceHost {
  public:
   static constexpr char kWindowTitle[] = "Brontel gaming mouse";
+  // The application icon in the program folder.
+  static constexpr char kIconFileName[] = "brontel-config.png";
 
   CConfigDlg();
   ~CConfigDlg() override;
@@ -89,8 +91,11 @@ class CConfigDlg : public CDialog, private external::DeviceServiceHost {
 
   bool PreTranslateMessage(MSG* msg) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-  // Other processes may post only the device service's messages.
-  bool AcceptsRemoteMessage(UINT message) const override { return external::IsDeviceEvent(message); }
+  // Other processes may post only the device service's messages and a
+  // second start's request to come to the front.
+  bool AcceptsRemoteMessage(UINT message) const override;
+  // Restores the window if minimised and brings it to the front.
+  void BringToFront();
 
  protected:
   // ---- handlers ----------------------------------------------------------------

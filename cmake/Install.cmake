@@ -2,7 +2,8 @@
 #
 # `cmake --install <build> --prefix P` lays out
 #   P/lib/brontel-config/           the program folder: brontel-config, KBHook.so,
-#                                   brontel-devsvc, skins/, Strings.xml
+#                                   brontel-devsvc, skins/, Strings.xml and the
+#                                   window's icon brontel-config.png
 #   P/bin/brontel-config            launchers that start the program and the
 #   P/bin/brontel-devsvc            device-service stand-in from that folder
 #   P/share/applications/brontel-config.desktop
@@ -42,14 +43,19 @@ set(BRONTEL_ICON_DIR ${BRONTEL_PACKAGING_BINARY_DIR}/icons)
 set(BRONTEL_ICON_FILES
   ${BRONTEL_ICON_DIR}/48x48/apps/brontel-config.png
   ${BRONTEL_ICON_DIR}/256x256/apps/brontel-config.png)
+# The program shows the 48-pixel one as its window's icon, from the
+# program folder.
+set(BRONTEL_WINDOW_ICON ${BRONTEL_PROGRAM_DIR}/brontel-config.png)
 add_custom_command(
-  OUTPUT ${BRONTEL_ICON_FILES}
+  OUTPUT ${BRONTEL_ICON_FILES} ${BRONTEL_WINDOW_ICON}
   COMMAND brontel-icongen ${BRONTEL_ICON_DIR}
+  COMMAND ${CMAKE_COMMAND} -E copy ${BRONTEL_ICON_DIR}/48x48/apps/brontel-config.png ${BRONTEL_WINDOW_ICON}
   DEPENDS brontel-icongen
   COMMENT "Drawing the desktop icon"
   VERBATIM)
-add_custom_target(brontel_icons ALL DEPENDS ${BRONTEL_ICON_FILES})
+add_custom_target(brontel_icons ALL DEPENDS ${BRONTEL_ICON_FILES} ${BRONTEL_WINDOW_ICON})
 install(DIRECTORY ${BRONTEL_ICON_DIR}/ DESTINATION share/icons/hicolor)
+install(FILES ${BRONTEL_WINDOW_ICON} DESTINATION ${BRONTEL_INSTALL_PROGRAM_DIR})
 
 # ---- desktop entry ---------------------------------------------------------
 # Its Exec line names the installed launcher by its full path, which is only

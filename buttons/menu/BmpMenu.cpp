@@ -39,7 +39,11 @@ void CBmpMenu::AddSubItem(int itemIndex, std::string_view text, int id) {
 bool CBmpMenu::Create(CWnd* owner) {
     owner_ = owner ? owner->m_hWnd : nullptr;
     const platform::Size size = images_.Size();
-    SetDialogRect(Rect::FromXYWH(position_.x, position_.y, size.cx, size.cy), false);
+    // Every item stays where the user can see and click it.
+    const Rect rect = KeptOnWorkArea(Rect::FromXYWH(position_.x, position_.y, size.cx, size.cy),
+                                     ::GetWorkArea());
+    position_ = rect.TopLeft();
+    SetDialogRect(rect, false);
     return CreateModeless(owner);
 }
 

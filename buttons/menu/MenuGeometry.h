@@ -26,8 +26,14 @@ platform::Size SubMenuSize(int width, int subCount);
 // Top-left corner of the sub-menu of item `itemIndex`: right of the menu at
 // the item's height; on the menu's left side when it would pass the work
 // area's right edge, and moved up by 24 pixels for each sub-item beyond the
-// first when the top of its last sub-item would pass the bottom edge.
+// first when it would pass the bottom edge; then shifted as far as needed
+// to stand wholly on the work area, so every sub-item can be seen and
+// clicked.
 platform::Point SubMenuPosition(platform::Point menuPos, int menuWidth, int itemIndex, int subWidth,
                                 int subCount, const platform::Rect& workArea);
+
+// `window` moved by the least distance that puts it on the work area (its
+// top-left corner when it is larger).
+platform::Rect KeptOnWorkArea(const platform::Rect& window, const platform::Rect& workArea);
 
 }  // namespace buttons

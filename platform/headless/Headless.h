@@ -93,6 +93,10 @@ class Headless {
   void DeactivateFromDesktop();
   // The user asks the desktop to close a window.
   void RequestClose(HWND h);
+  // The desktop restores a minimised window (a task bar click).
+  void RestoreFromDesktop(HWND h) { backend_.RestoreFromDesktop(h); }
+  // A desktop without a window manager never minimises a window.
+  void SetDesktopMinimises(bool minimises) { backend_.SetDesktopMinimises(minimises); }
   void SetWorkArea(const Rect& r) { backend_.SetWorkArea(r); }
 
   // ---- time and the loop ----------------------------------------------------

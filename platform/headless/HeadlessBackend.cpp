@@ -49,7 +49,22 @@ void HeadlessBackend::MoveNative(HWND window, const Rect& screenRect) {
 
 void HeadlessBackend::MinimizeNative(HWND window) {
   auto it = natives_.find(window);
-  if (it != natives_.end()) it->second.minimized = true;
+  if (it == natives_.end() || !desktopMinimises_) return;
+  it->second.minimized = true;
+  BackendEvent e;
+  e.type = BackendEvent::Type::Minimized;
+  e.window = window;
+  Inject(std::move(e));
+}
+
+void HeadlessBackend::RestoreFromDesktop(HWND window) {
+  auto it = natives_.find(window);
+  if (it == natives_.end()) return;
+  it->second.minimized = false;
+  BackendEvent e;
+  e.type = BackendEvent::Type::Restored;
+  e.window = window;
+  Inject(std::move(e));
 }
 
 void HeadlessBackend::RestoreNative(HWND window) {
@@ -72,6 +87,11 @@ void HeadlessBackend::SetNativeShape(HWND window, const Region* shape) {
   } else {
     it->second.shape.reset();
   }
+}
+
+void HeadlessBackend::SetNativeIcon(HWND window, const Bitmap& picture) {
+  auto it = natives_.find(window);
+  if (it != natives_.end()) it->second.icon = picture;
 }
 
 void HeadlessBackend::Present(HWND window, const Bitmap& pixels, const Rect& dirty) {

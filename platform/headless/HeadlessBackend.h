@@ -1,7 +1,7 @@
 #pragma once
 // The backend without a display: native windows are records (rectangle,
 // shown, minimised, shape, title and the pixels last presented), input
-// comes from Inject(), and time from a virtual clock that also drives the
+// comes from Inject() (and from the desktop's answer to a minimise), and time from a virtual clock that also drives the
 // layer's tick count. Tests use it through Headless (Headless.h).
 //
 // Wait() is where a blocked loop (GetMessage, a modal dialog) hands control
@@ -29,6 +29,7 @@ struct HeadlessNative {
   bool shown = false;
   bool minimized = false;
   std::optional<Region> shape;
+  Bitmap icon;    // as last set
   Bitmap pixels;  // as last presented
   int presents = 0;
 };
@@ -48,6 +49,7 @@ class HeadlessBackend : public Backend, public os::TickSource {
   void ActivateNative(HWND window) override;
   void SetNativeTitle(HWND window, const std::string& title) override;
   void SetNativeShape(HWND window, const Region* shape) override;
+  void SetNativeIcon(HWND window, const Bitmap& picture) override;
   void Present(HWND window, const Bitmap& pixels, const Rect& dirty) override;
   void SetMouseCapture(bool captured) override { captured_ = captured; }
   Rect WorkArea() override { return workArea_; }
@@ -63,6 +65,11 @@ class HeadlessBackend : public Backend, public os::TickSource {
   bool HasPendingInput() const;
   void Advance(std::uint64_t ms) { now_ += ms; }
   void SetWorkArea(const Rect& r) { workArea_ = r; }
+  // Whether the desktop carries out a minimise the program asks for (and
+  // reports it); without a window manager nothing happens.
+  void SetDesktopMinimises(bool minimises) { desktopMinimises_ = minimises; }
+  // The desktop restores a minimised window (a task bar click).
+  void RestoreFromDesktop(HWND window);
   void Then(std::function<void()> step);
   size_t PendingSteps() const { return steps_.size(); }
   void SetStuckHandler(std::function<void()> handler) { stuck_ = std::move(handler); }
@@ -84,6 +91,7 @@ class HeadlessBackend : public Backend, public os::TickSource {
   Rect workArea_{0, 0, 1920, 1040};
   HWND lastActivated_ = nullptr;
   bool captured_ = false;
+  bool desktopMinimises_ = true;
 };
 
 }  // namespace platform

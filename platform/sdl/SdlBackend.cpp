@@ -132,6 +132,12 @@ void SdlBackend::DestroyNative(HWND window) {
 void SdlBackend::ShowNative(HWND window, bool show, bool activate) {
     if (SdlWindow* w = Find(window)) {
         w->Show(show, activate);
+        // The first window shown to be used ends the start the desktop
+        // may be showing a busy pointer for.
+        if (show && activate && !startupNoticed_) {
+            startupNoticed_ = true;
+            CompleteStartupNotice(SDL_GetWindowFromID(w->id()));
+        }
         if (displayFd_ < 0) displayFd_ = DisplayConnectionFd(SDL_GetWindowFromID(w->id()));
     }
 }
@@ -149,7 +155,28 @@ void SdlBackend::RestoreNative(HWND window) {
 }
 
 void SdlBackend::ActivateNative(HWND window) {
-    if (SdlWindow* w = Find(window)) w->Activate();
+    SdlWindow* w = Find(window);
+    if (w == nullptr) return;
+    w->Activate();
+    // The windows it owns (a menu, the macro name list, a menu's sub-menu)
+    // stay above it, as the tree has them: raised after it, each above its
+    // owner.
+    std::vector<std::pair<int, SdlWindow*>> owned;  // depth below `window`
+    for (auto& [handle, other] : windows_) {
+        if (!other->visible()) continue;
+        int depth = 1;
+        for (HWND o = other->owner(); o != nullptr; ++depth) {
+            if (o == window) {
+                owned.emplace_back(depth, other.get());
+                break;
+            }
+            SdlWindow* ow = Find(o);
+            o = ow != nullptr ? ow->owner() : nullptr;
+        }
+    }
+    std::stable_sort(owned.begin(), owned.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [depth, other] : owned) other->Raise();
 }
 
 void SdlBackend::SetNativeTitle(HWND window, const std::string& title) {
@@ -158,6 +185,10 @@ void SdlBackend::SetNativeTitle(HWND window, const std::string& title) {
 
 void SdlBackend::SetNativeShape(HWND window, const Region* shape) {
     if (SdlWindow* w = Find(window)) w->SetShape(shape);
+}
+
+void SdlBackend::SetNativeIcon(HWND window, const Bitmap& picture) {
+    if (SdlWindow* w = Find(window)) w->SetIcon(picture);
 }
 
 void SdlBackend::Present(HWND window, const Bitmap& pixels, const Rect& dirty) {
@@ -182,9 +213,18 @@ Rect SdlBackend::WorkArea() {
 // seems to be over a window it has left (and a button event carries such a
 // position too). So a move takes where the server says the pointer is now,
 // a button where the server saw it pressed.
-Point SdlBackend::MovePoint(Uint32 windowId, int x, int y) const {
+Point SdlBackend::MovePoint(Uint32 windowId, int x, int y, std::optional<UINT>* held) const {
     SDL_Window* any = windows_.empty() ? nullptr : SDL_GetWindowFromID(windows_.begin()->second->id());
-    if (std::optional<Point> now = QueryPointer(any)) return *now;
+    if (std::optional<PointerState> now = QueryPointer(any)) {
+        if (held != nullptr) {
+            UINT flags = 0;
+            if (now->buttons & PointerState::kLeft) flags |= MK_LBUTTON;
+            if (now->buttons & PointerState::kRight) flags |= MK_RBUTTON;
+            if (now->buttons & PointerState::kMiddle) flags |= MK_MBUTTON;
+            *held = flags;
+        }
+        return now->screen;
+    }
     if (SdlWindow* w = FindById(windowId)) {
         const Point origin = w->Origin();
         return {origin.x + x, origin.y + y};
@@ -229,7 +269,7 @@ void SdlBackend::Translate(const SDL_Event& event) {
         case SDL_MOUSEMOTION:
             out.type = BackendEvent::Type::MouseMove;
             out.window = windowOf(event.motion.windowID);
-            out.screen = MovePoint(event.motion.windowID, event.motion.x, event.motion.y);
+            out.screen = MovePoint(event.motion.windowID, event.motion.x, event.motion.y, &out.heldButtons);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
@@ -288,10 +328,29 @@ void SdlBackend::TranslateWindowEvent(const SDL_WindowEvent& event) {
     if (window == nullptr) return;
     BackendEvent out;
     out.window = window->handle();
+    // A window that is exposed, restored, shown or focused is on the
+    // screen again, however it came back (a task bar, xdotool, the window
+    // manager): the tree hears it is no longer minimised. (It ignores that
+    // for a window it never took as minimised.)
+    auto restored = [&] {
+        BackendEvent r = out;
+        r.type = BackendEvent::Type::Restored;
+        pending_.push_back(std::move(r));
+    };
     switch (event.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+            // SDL also says so when a window is unmapped; one the tree hid
+            // itself is not minimised.
+            if (!window->visible()) return;
+            out.type = BackendEvent::Type::Minimized;
+            break;
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+            window->Repaint();
+            if (window->visible()) restored();
+            return;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
             window->Repaint();
             return;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -299,6 +358,7 @@ void SdlBackend::TranslateWindowEvent(const SDL_WindowEvent& event) {
             // keyboard focus (between one window losing it and the next
             // getting it); the capture the tree holds is taken now.
             if (captureWanted_) SDL_CaptureMouse(SDL_TRUE);
+            restored();
             out.type = BackendEvent::Type::Activate;
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST: out.type = BackendEvent::Type::Deactivate; break;

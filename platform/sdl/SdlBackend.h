@@ -36,6 +36,7 @@ public:
     void ActivateNative(HWND window) override;
     void SetNativeTitle(HWND window, const std::string& title) override;
     void SetNativeShape(HWND window, const Region* shape) override;
+    void SetNativeIcon(HWND window, const Bitmap& picture) override;
     void Present(HWND window, const Bitmap& pixels, const Rect& dirty) override;
     void SetMouseCapture(bool captured) override;
 
@@ -56,8 +57,9 @@ private:
     void Translate(const SDL_Event& event);
     void TranslateWindowEvent(const SDL_WindowEvent& event);
     // The pointer's screen position for a move or a button event that SDL
-    // reported at (x, y) of window `windowId` (0: none).
-    Point MovePoint(Uint32 windowId, int x, int y) const;
+    // reported at (x, y) of window `windowId` (0: none); *held, when given,
+    // gets the buttons the display says are held, if it says.
+    Point MovePoint(Uint32 windowId, int x, int y, std::optional<UINT>* held = nullptr) const;
     Point ButtonPoint(Uint32 windowId, int x, int y) const;
 
     std::map<HWND, std::unique_ptr<SdlWindow>> windows_;
@@ -70,6 +72,7 @@ private:
     int wakeRead_;
     int wakeWrite_;
     int displayFd_ = -1;
+    bool startupNoticed_ = false;  // the desktop heard the start has its window
     // When SDL last had something for us: some of its X11 events (a focus
     // change) are delivered only by a later pump, after a short delay.
     std::uint64_t lastEventTick_ = 0;

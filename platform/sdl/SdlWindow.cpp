@@ -2,6 +2,8 @@
 
 #include <SDL_shape.h>
 
+#include "platform/sdl/DisplayConnection.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -36,11 +38,11 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const NativeWindowParams& params, S
     if (window == nullptr) return nullptr;
     SDL_SetWindowPosition(window, r.left, r.top);
     if (owner != nullptr) SDL_SetWindowModalFor(window, owner->window_);
-    return std::unique_ptr<SdlWindow>(new SdlWindow(window, params.window, shaped, r));
+    return std::unique_ptr<SdlWindow>(new SdlWindow(window, params.window, params.owner, shaped, r));
 }
 
-SdlWindow::SdlWindow(SDL_Window* window, HWND handle, bool shaped, const Rect& rect)
-    : window_(window), handle_(handle), shaped_(shaped), rect_(rect) {}
+SdlWindow::SdlWindow(SDL_Window* window, HWND handle, HWND owner, bool shaped, const Rect& rect)
+    : window_(window), handle_(handle), owner_(owner), shaped_(shaped), rect_(rect) {}
 
 SdlWindow::~SdlWindow() { SDL_DestroyWindow(window_); }
 
@@ -79,7 +81,25 @@ void SdlWindow::Activate() {
     SDL_SetWindowInputFocus(window_);
 }
 
+void SdlWindow::Raise() { RaiseWithoutFocus(window_); }
+
 void SdlWindow::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
+
+void SdlWindow::SetIcon(const Bitmap& picture) {
+    if (picture.IsEmpty()) return;
+    // SDL takes straight alpha.
+    Bitmap straight = picture;
+    for (int y = 0; y < straight.Height(); ++y) {
+        Argb* row = straight.Row(y);
+        for (int x = 0; x < straight.Width(); ++x) row[x] = Unpremultiply(row[x]);
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        straight.Row(0), straight.Width(), straight.Height(), 32, straight.Width() * int(sizeof(Argb)),
+        SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) return;
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+}
 
 void SdlWindow::SetShape(const Region* shape) {
     if (shape == nullptr) {

@@ -26,6 +26,7 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     HWND handle() const { return handle_; }
+    HWND owner() const { return owner_; }
     Uint32 id() const { return SDL_GetWindowID(window_); }
     bool visible() const { return visible_; }
 
@@ -34,8 +35,12 @@ public:
     void Minimize();
     void Restore();
     void Activate();
+    // To the top of the desktop's stack, leaving the input focus where it is.
+    void Raise();
     void SetTitle(const std::string& title);
     void SetShape(const Region* shape);
+    // The desktop's picture of the window (on X11 its _NET_WM_ICON).
+    void SetIcon(const Bitmap& picture);
 
     // Copies `dirty` of the pixels into the window surface; a bitmap of
     // another size than the window is drawn at the top-left, clipped. The
@@ -53,12 +58,13 @@ public:
     Point Origin() const;
 
 private:
-    SdlWindow(SDL_Window* window, HWND handle, bool shaped, const Rect& rect);
+    SdlWindow(SDL_Window* window, HWND handle, HWND owner, bool shaped, const Rect& rect);
     void ApplyShape();
     void CopyToSurface(const Rect& area);
 
     SDL_Window* window_;
     HWND handle_;
+    HWND owner_;        // the owner's handle, or null
     bool shaped_;       // created through the shape API, so SetShape can work
     bool visible_ = false;
     Rect rect_;         // where the tree wants the window, screen pixels

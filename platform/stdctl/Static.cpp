@@ -39,6 +39,13 @@ bool CStatic::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
 
 bool CStatic::CtlColor(CTLCOLOR&, UINT) { return false; }
 
+LRESULT CStatic::OnNcHitTest(platform::Point screenPoint) {
+  // Only a label that notifies takes the mouse; any other lets presses and
+  // moves through to the window beneath (a drag of the window's background).
+  if (!(GetStyle() & SS_NOTIFY)) return HTTRANSPARENT;
+  return CWnd::OnNcHitTest(screenPoint);
+}
+
 void CStatic::OnEnable(bool enable) {
   InvalidateUnder();
   CWnd::OnEnable(enable);

@@ -6,7 +6,8 @@
 // default handling hands the request back to the label's CtlColor, so a
 // label class can answer it itself (a transparent background, its own text
 // colour and font). Setting the text redraws the parent's area under the
-// label, so a transparent label leaves no trace of its old text.
+// label, so a transparent label leaves no trace of its old text. Without
+// SS_NOTIFY a label takes no mouse input: it goes to the window beneath.
 
 #include <string_view>
 
@@ -33,6 +34,7 @@ class CStatic : public CWnd {
 
   void OnPaint(platform::Canvas& canvas) override;
   void OnEnable(bool enable) override;
+  LRESULT OnNcHitTest(platform::Point screenPoint) override;
 
  private:
   void InvalidateUnder();

@@ -9,6 +9,7 @@
 // it returns false and turns each event into window messages itself (hit
 // testing, capture, focus, dragging). The backend never calls into windows.
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -48,6 +49,11 @@ struct BackendEvent {
   bool extended = false;
   bool repeat = false;
   std::string text;
+  // MouseMove: the buttons (MK_LBUTTON, MK_RBUTTON, MK_MBUTTON) the display
+  // says are held; none when it does not say. One held that was pressed
+  // outside the program's windows makes the move part of another window's
+  // drag.
+  std::optional<UINT> heldButtons;
 };
 
 // How a native window is created.
@@ -77,6 +83,9 @@ class Backend {
   virtual void SetNativeTitle(HWND window, const std::string& title) = 0;
   // Shape in window coordinates; null: the whole rectangle.
   virtual void SetNativeShape(HWND window, const Region* shape) = 0;
+  // The picture the desktop shows for the window (task bar, window list,
+  // switcher); premultiplied like every Bitmap.
+  virtual void SetNativeIcon(HWND window, const Bitmap& picture) = 0;
   // The window's pixels changed inside `dirty` (window coordinates); the
   // bitmap has the window's size and stays owned by the tree.
   virtual void Present(HWND window, const Bitmap& pixels, const Rect& dirty) = 0;

@@ -200,19 +200,29 @@ void InputRouter::Mouse(const BackendEvent& e) {
 
   if (drag_.window) {
     // The dragged window takes every mouse event until the left button is
-    // released; the release itself is not delivered.
+    // released; the release itself is not delivered. The window follows
+    // the release too, so it ends where the pointer did even when the
+    // display reported no move for the last steps.
     CWnd* w = tree.Window(drag_.window);
-    if (!w || !IsDown(VK_LBUTTON)) {
-      drag_ = {};
-      CheckLeave();
-      return;
-    }
-    if (e.type == T::MouseMove) {
+    if (w && (e.type == T::MouseMove || e.type == T::MouseUp)) {
       WindowNode* n = tree.Find(drag_.window);
       w->MoveWindow(drag_.startPos.x + cursor_.x - drag_.startCursor.x,
                     drag_.startPos.y + cursor_.y - drag_.startCursor.y, n->rect.Width(),
                     n->rect.Height());
+      w = tree.Window(drag_.window);
     }
+    if (!w || !IsDown(VK_LBUTTON)) {
+      drag_ = {};
+      CheckLeave();
+    }
+    return;
+  }
+
+  if (e.type == T::MouseMove && !fm.Capture() && HeldOutside(e)) {
+    // A drag that began outside the program's windows passes over them: as
+    // on a desktop where the window it began on holds the mouse, they see
+    // none of it (no hover look).
+    CheckLeave();
     return;
   }
 
@@ -271,6 +281,11 @@ void InputRouter::DesktopChanged(const BackendEvent& e) {
   ::SendMessage(h, WM_SIZE, minimized ? SIZE_MINIMIZED : SIZE_RESTORED,
                 minimized ? 0 : MAKELPARAM(unsigned(n->rect.Width()), unsigned(n->rect.Height())));
   if (CWnd* w = tree.Window(h); w && !minimized) w->Invalidate();
+}
+
+bool InputRouter::HeldOutside(const BackendEvent& e) const {
+  constexpr UINT kButtons = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON;
+  return e.heldButtons && (*e.heldButtons & kButtons & ~MouseFlags()) != 0;
 }
 
 HWND InputRouter::KeyTarget() const {

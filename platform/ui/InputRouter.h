@@ -7,7 +7,8 @@
 // Messages are posted, so PreTranslateMessage sees input too.
 //
 // Also kept here: the cursor position, the up/down state of keys and mouse
-// buttons, mouse-leave tracking, and the move of a window dragged by its
+// buttons (a mouse button only from presses in the program's windows: moves
+// of a drag that began elsewhere reach no window), mouse-leave tracking, and the move of a window dragged by its
 // caption (WM_NCLBUTTONDOWN with HTCAPTION), which follows the mouse until
 // the left button is released.
 
@@ -56,6 +57,9 @@ class InputRouter {
   bool IsDown(UINT vk) const { return vk < 256 && (keys_[vk] & 0x80); }
   void CheckLeave();
   HWND KeyTarget() const;
+  // The display says a button is held that no press in the program's
+  // windows put down.
+  bool HeldOutside(const BackendEvent& e) const;
 
   Point cursor_;
   std::array<unsigned char, 256> keys_{};  // 0x80 down, 0x01 toggled

@@ -1,5 +1,7 @@
 #include "platform/ui/WindowTree.h"
 
+#include "platform/ui/Wnd.h"
+
 #include <algorithm>
 
 namespace platform {
@@ -147,18 +149,27 @@ HWND WindowTree::HitTest(Point screen, bool forInput) {
     Point local{screen.x - n->rect.left, screen.y - n->rect.top};
     if (n->top->shape && !n->top->shape->Contains(local)) continue;
     if (forInput && !n->Enabled()) return nullptr;
-    return HitChild(t, local, forInput);
+    return HitChild(t, local, screen, forInput);
   }
   return nullptr;
 }
 
-HWND WindowTree::HitChild(HWND h, Point local, bool forInput) {
+HWND WindowTree::HitChild(HWND h, Point local, Point screen, bool forInput) {
   WindowNode* n = Find(h);
   for (auto it = n->children.rbegin(); it != n->children.rend(); ++it) {
     WindowNode* c = Find(*it);
     if (!c || !c->Visible() || !c->rect.Contains(local)) continue;
     if (forInput && !c->Enabled()) continue;
-    return HitChild(*it, {local.x - c->rect.left, local.y - c->rect.top}, forInput);
+    // A child that answers "transparent" (a label that does not notify)
+    // lets the mouse through to what lies beneath it.
+    const HWND child = *it;
+    const Point inner{local.x - c->rect.left, local.y - c->rect.top};
+    if (::SendMessage(child, WM_NCHITTEST, 0, PointToLParam(screen)) == HTTRANSPARENT) {
+      if (!(n = Find(h))) return nullptr;
+      continue;
+    }
+    if (!Find(child)) return nullptr;
+    return HitChild(child, inner, screen, forInput);
   }
   return h;
 }

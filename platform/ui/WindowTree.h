@@ -1,9 +1,9 @@
 #pragma once
 // The process-wide window tree: the table that turns handles into windows,
 // the parent/child and owner relations, rectangles, style bits and texts,
-// and the z-order of the top-level windows. It sends no messages; the
-// operations that do (creation, destruction, showing, moving) are in CWnd
-// and use the tree for bookkeeping.
+// and the z-order of the top-level windows. It sends no messages but the
+// hit test's WM_NCHITTEST; the operations that do (creation, destruction,
+// showing, moving) are in CWnd and use the tree for bookkeeping.
 //
 // Handles carry a generation number next to the slot index, so a handle of
 // a destroyed window never finds the window that reuses its slot.
@@ -83,14 +83,15 @@ class WindowTree {
   // Visible itself and every ancestor (and its top-level not minimised when
   // `countMinimized` is false).
   bool IsVisibleChain(HWND h);
-  // Deepest visible window under a screen point. With `forInput`, disabled
-  // children are passed over (their parent gets the input) and a disabled
-  // top-level window gives null.
+  // Deepest visible window under a screen point. Children that answer
+  // WM_NCHITTEST with HTTRANSPARENT are passed over. With `forInput`,
+  // disabled children are passed over too (their parent gets the input) and
+  // a disabled top-level window gives null.
   HWND HitTest(Point screen, bool forInput);
 
  private:
   WindowTree() = default;
-  HWND HitChild(HWND h, Point local, bool forInput);
+  HWND HitChild(HWND h, Point local, Point screen, bool forInput);
 
   struct Slot {
     std::unique_ptr<WindowNode> node;

@@ -317,6 +317,12 @@ void CWnd::SetWindowRgn(const platform::Region* region, bool redraw) {
   if (redraw) Invalidate();
 }
 
+void CWnd::SetWindowIcon(const platform::Bitmap& picture) {
+  WindowNode* n = NodeOf(m_hWnd);
+  if (!n || !n->IsTopLevel()) return;
+  if (platform::Backend* b = platform::GetBackend()) b->SetNativeIcon(m_hWnd, picture);
+}
+
 // ---- state ----------------------------------------------------------------------
 
 bool CWnd::ShowWindow(int cmd) {
@@ -342,8 +348,14 @@ bool CWnd::ShowWindow(int cmd) {
   if (n->IsTopLevel() && (cmd == SW_MINIMIZE || cmd == SW_SHOWMINIMIZED)) {
     if (!was) ShowWindow(SW_SHOWNA);
     if (!(n = NodeOf(self)) || n->minimized) return was;
+    // The display minimises the window and reports it (the router then
+    // marks it and sends WM_SIZE); one that cannot (no window manager)
+    // leaves it shown, and so usable.
+    if (b) {
+      b->MinimizeNative(self);
+      return was;
+    }
     n->minimized = true;
-    if (b) b->MinimizeNative(self);
     ::SendMessage(self, WM_SIZE, SIZE_MINIMIZED, 0);
     return was;
   }

@@ -35,6 +35,7 @@
 #include "platform/ui/Messages.h"
 
 namespace platform {
+class Bitmap;
 class Canvas;
 class Backend;
 // The window tree's private entry into CWnd (creation bookkeeping).
@@ -187,6 +188,9 @@ class CWnd {
   // Shape of a top-level window in window coordinates; null removes it.
   // Mouse input outside the shape falls through to what lies below.
   void SetWindowRgn(const platform::Region* region, bool redraw = true);
+  // The picture the desktop shows for a top-level window (task bar, window
+  // list), as the big and the small icon.
+  void SetWindowIcon(const platform::Bitmap& picture);
 
   // ---- state ---------------------------------------------------------------
   // SW_SHOW, SW_SHOWNA, SW_SHOWNOACTIVATE, SW_HIDE, SW_MINIMIZE, SW_RESTORE,

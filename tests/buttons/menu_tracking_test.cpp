@@ -191,9 +191,10 @@ TEST_F(AssignmentMenuTest, SubMenuOpensBesideItsItemInsideTheWorkArea) {
          {966, 100},
          {1123, 268}},
         {"bottom passed: upwards", {0, 0, 1280, 1024}, {100, 700}, {257, 868 - kUp}},
-        {"bottom just reached: not moved", {0, 0, 1280, 1024}, {100, 688}, {257, 856}},
+        {"last sub-item just fits: not moved", {0, 0, 1280, 1024}, {100, 663}, {257, 831}},
+        {"last sub-item one pixel below: upwards", {0, 0, 1280, 1024}, {100, 664}, {257, 832 - kUp}},
         {"both edges passed", {0, 0, 1280, 1024}, {1000, 700}, {843, 868 - kUp}},
-        {"a smaller work area decides", {0, 0, 800, 600}, {500, 300}, {343, 468 - kUp}},
+        {"a smaller work area decides", {0, 0, 800, 600}, {500, 288}, {343, 456 - kUp}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -201,6 +202,29 @@ TEST_F(AssignmentMenuTest, SubMenuOpensBesideItsItemInsideTheWorkArea) {
         Open(c.menuAt);
         RestAt(h, Item(kAdvancedItem));
         EXPECT_EQ(SubMenuRect(), Rect::FromXYWH(c.subAt.x, c.subAt.y, kMenuWidth, 24 * 8 + 1));
+    }
+}
+
+TEST_F(AssignmentMenuTest, MenusTallerThanTheRoomLeftAreShiftedOntoTheWorkArea) {
+    h.SetWorkArea({0, 0, 1280, 800});
+    // Twenty macros: a sub-menu of 481 pixels, which opened upwards from
+    // item 6 would start above the screen.
+    std::vector<std::string> macros;
+    for (int i = 0; i < 20; ++i) macros.push_back("macro " + std::to_string(i));
+    Open({100, 300}, macros);
+    RestAt(h, Item(6));
+    EXPECT_EQ(SubMenuRect(), Rect::FromXYWH(257, 0, kMenuWidth, 24 * 20 + 1));
+    ClickAt(h, SubItem(19));
+    ASSERT_EQ(owner.choices.size(), 1u);
+    EXPECT_EQ(owner.choices[0].wParam, WPARAM(0x60013));
+
+    // A menu asked for below or right of the work area stands on its edge.
+    for (const Point at : {Point{1200, 300}, Point{100, 700}, Point{-30, -40}}) {
+        SCOPED_TRACE(::testing::Message() << at.x << "," << at.y);
+        Open(at);
+        const Rect r = menu->GetWindowRect();
+        EXPECT_EQ(r.GetSize(), (platform::Size{kMenuWidth, kMenuHeight}));
+        EXPECT_TRUE((Rect{0, 0, 1280, 800}).Contains(r));
     }
 }
 

@@ -100,7 +100,8 @@ TEST_F(DebianPackageTest, HoldsTheProgramUnderUsrOnly) {
   for (const char* file :
        {"./usr/bin/brontel-config", "./usr/bin/brontel-devsvc", "./usr/lib/brontel-config/brontel-config",
         "./usr/lib/brontel-config/KBHook.so", "./usr/lib/brontel-config/brontel-devsvc",
-        "./usr/lib/brontel-config/Strings.xml", "./usr/lib/brontel-config/skins/skin_main.ini",
+        "./usr/lib/brontel-config/Strings.xml", "./usr/lib/brontel-config/brontel-config.png",
+        "./usr/lib/brontel-config/skins/skin_main.ini",
         "./usr/lib/brontel-config/skins/home_normal.png", "./usr/share/applications/brontel-config.desktop",
         "./usr/share/icons/hicolor/48x48/apps/brontel-config.png",
         "./usr/share/icons/hicolor/256x256/apps/brontel-config.png"}) {

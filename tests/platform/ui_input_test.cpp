@@ -336,6 +336,55 @@ TEST_F(InputTest, CaptionDragMovesTheWindowUntilTheButtonIsReleased) {
   EXPECT_TRUE(Only(WM_LBUTTONUP).empty());  // the move took the release
 }
 
+TEST_F(InputTest, CaptionDragEndsWhereTheButtonWasReleasedWithoutAMoveThere) {
+  a.onMessage = [&](UINT m, WPARAM, LPARAM lp) {
+    if (m == WM_LBUTTONDOWN) {
+      Point p = PointFromLParam(lp);
+      a.ClientToScreen(&p);
+      a.PostMessage(WM_NCLBUTTONDOWN, WPARAM(HTCAPTION), PointToLParam(p));
+    }
+    return false;
+  };
+  h.Press({200, 200});
+  h.Pump();
+  h.MoveMouse({240, 225});
+  h.Pump();
+  // The display reports the release of the next step, but no move to it.
+  platform::BackendEvent up;
+  up.type = platform::BackendEvent::Type::MouseUp;
+  up.screen = {280, 250};
+  h.Backend().Inject(up);
+  h.Pump();
+  EXPECT_EQ(a.GetWindowRect(), R(180, 150, 200, 150));
+  EXPECT_EQ(h.Native(a.m_hWnd)->rect, R(180, 150, 200, 150));
+}
+
+TEST_F(InputTest, MovesOfADragBegunOutsideTheProgramReachNoWindow) {
+  platform::BackendEvent move;
+  move.type = platform::BackendEvent::Type::MouseMove;
+  move.screen = {120, 120};
+  move.heldButtons = MK_LBUTTON;  // pressed on another window
+  h.Backend().Inject(move);
+  h.Pump();
+  EXPECT_TRUE(Only(WM_MOUSEMOVE).empty());
+  // Released: the moves are the user's own again.
+  move.heldButtons = 0;
+  h.Backend().Inject(move);
+  h.Pump();
+  ASSERT_EQ(Only(WM_MOUSEMOVE).size(), 1u);
+  EXPECT_EQ(Only(WM_MOUSEMOVE)[0].hwnd, b.m_hWnd);
+  // A button the program saw pressed is no stranger's.
+  Log().clear();
+  h.Press({125, 125});
+  move.screen = {126, 126};
+  move.heldButtons = MK_LBUTTON;
+  h.Backend().Inject(move);
+  h.Pump();
+  EXPECT_FALSE(Only(WM_MOUSEMOVE).empty());
+  h.Release({126, 126});
+  h.Pump();
+}
+
 TEST_F(InputTest, WheelNotTakenByAChildReachesItsParent) {
   h.Wheel({120, 120}, -WHEEL_DELTA);
   h.Pump();
@@ -349,12 +398,24 @@ TEST_F(InputTest, WheelNotTakenByAChildReachesItsParent) {
 
 TEST_F(InputTest, SystemCommandsMinimiseAndRestoreThroughTheBackend) {
   b.SendMessage(WM_SYSCOMMAND, SC_MINIMIZE);  // from a child: its top-level
+  h.Pump();  // the desktop reports that it minimised the window
   EXPECT_TRUE(a.IsIconic());
   EXPECT_TRUE(h.Native(a.m_hWnd)->minimized);
   EXPECT_EQ(WindowFromPoint({120, 120}), nullptr);
   a.SendMessage(WM_SYSCOMMAND, SC_RESTORE);
   EXPECT_FALSE(a.IsIconic());
   EXPECT_FALSE(h.Native(a.m_hWnd)->minimized);
+}
+
+TEST_F(InputTest, MinimiseTheDesktopCannotCarryOutLeavesTheWindowTakingInput) {
+  h.SetDesktopMinimises(false);  // no window manager
+  a.SendMessage(WM_SYSCOMMAND, SC_MINIMIZE);
+  h.Pump();
+  EXPECT_FALSE(a.IsIconic());
+  EXPECT_EQ(WindowFromPoint({120, 120}), b.m_hWnd);
+  h.Click({120, 120});
+  h.Pump();
+  EXPECT_FALSE(Only(WM_LBUTTONDOWN, b.m_hWnd).empty());
 }
 
 TEST_F(InputTest, DesktopMinimisingRestoringAndMovingReachTheTree) {

@@ -58,6 +58,33 @@ TEST_F(ButtonsPageTest, MenuNearTheScreenBottomOpensAboveItsButton) {
   });
 }
 
+TEST_F(ButtonsPageTest, EverySubMenuStaysOnALowWorkArea) {
+  // 800 pixels high: the menus of the lower buttons open upwards and their
+  // sub-menus near the bottom edge.
+  const platform::Rect work{0, 0, 1280, 800};
+  H().SetWorkArea(work);
+  p.Run([&] {
+    ShowButtonsPage();
+    for (int slot = 0; slot < 6; ++slot) {
+      for (int item : {kAdvanced, kBasic, kAdditional, kMedia, kShift}) {
+        SCOPED_TRACE(::testing::Message() << "button " << slot + 1 << ", item " << item);
+        OpenMenu(slot);
+        ASSERT_NE(Menu(), nullptr);
+        EXPECT_TRUE(work.Contains(Menu()->GetWindowRect()));
+        Hover(item);
+        ASSERT_NE(SubMenu(), nullptr);
+        const platform::Rect sub = SubMenu()->GetWindowRect();
+        EXPECT_TRUE(work.Contains(sub)) << sub.left << "," << sub.top << " - " << sub.right << ","
+                                        << sub.bottom;
+      }
+    }
+    // The last "Editing" item of button 5, clicked where it is shown, is
+    // the one chosen.
+    Choose(4, kBasic, 8);
+    EXPECT_EQ(Stored(0, 4).Function, 72);
+  });
+}
+
 TEST_F(ButtonsPageTest, EachKindOfChoiceIsWrittenCaptionedAndAnnounced) {
   struct Case {
     const char* name;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "app/MainMessages.h"
+#include "common/LayoutTables.h"
 #include "tests/ui/support/ProgramHarness.h"
 #include "tests/ui/support/RecordingPages.h"
 #include "tests/support/EnvGuard.h"
@@ -167,8 +168,34 @@ TEST(Dispatch, MinimiseButtonMinimises) {
     p.ClickCentre({814, 27, 838, 51});
     ASSERT_NE(p.H().Native(p.Main()), nullptr);
     EXPECT_TRUE(p.H().Native(p.Main())->minimized);
+    EXPECT_TRUE(CWnd::FromHandle(p.Main())->IsIconic());
     EXPECT_TRUE(::IsWindow(p.Main()));
   });
+}
+
+TEST(Dispatch, WindowTakesClicksAfterAMinimiseRestoredOrNotCarriedOut) {
+  for (const bool windowManager : {true, false}) {
+    SCOPED_TRACE(windowManager ? "restored from the task bar" : "no window manager to minimise it");
+    ProgramHarness p;
+    p.H().SetDesktopMinimises(windowManager);
+    p.Run([&] {
+      p.ClickCentre(kButtonsPageButton);
+      p.ServiceReceived();
+      p.ClickCentre({814, 27, 838, 51});
+      EXPECT_EQ(CWnd::FromHandle(p.Main())->IsIconic(), windowManager);
+      if (windowManager) {
+        p.H().RestoreFromDesktop(p.Main());
+        p.H().Pump();
+        EXPECT_FALSE(CWnd::FromHandle(p.Main())->IsIconic());
+      }
+      p.ClickCentre({398, 127, 491, 152});  // profile tab 4
+      EXPECT_EQ(p.SavedSettings().Profile, 3);
+      EXPECT_EQ(p.ServiceReceived(), (std::vector<platform::os::EndpointMessage>{{0x512, 0, 0}}));
+      p.ClickCentre({850, 27, 874, 51});  // the close button
+    }, false);
+    EXPECT_FALSE(p.WaitedAfterSession());
+    EXPECT_EQ(p.Main(), nullptr);
+  }
 }
 
 TEST(Dispatch, EnterAndEscapeDoNothing) {
@@ -219,6 +246,62 @@ TEST(Dispatch, EveryCommandAndDraggingCloseOpenPopups) {
     p.H().Release({470, 590});
     p.H().Pump();
     EXPECT_EQ(CWnd::FromHandle(p.Main())->GetWindowRect(), before.Offset(20, 10));
+  });
+}
+
+// The rectangle the layout tables give a control.
+Rect LayoutRect(Ctl ctl) {
+  for (const app::PageLayout& page : app::PageLayouts())
+    for (const app::ControlRow& row : page.controls)
+      if (row.ctl == ctl) return row.rect;
+  ADD_FAILURE() << "no layout row for control " << int(ctl);
+  return {};
+}
+
+TEST(Dispatch, PressOnALabelDragsTheWindowAndClosesPopupsAsTheBackgroundDoes) {
+  struct Case {
+    const char* what;
+    Rect pageButton;
+    int page;
+    Ctl label;
+  };
+  const Case cases[] = {
+      {"DPI stages", kPerformancePageButton, app::kPerformancePage, Ctl::kPerfTitleStages},
+      {"a scale label", kPerformancePageButton, app::kPerformancePage, Ctl::kDpiScale2},
+      {"Lighting mode", kLightingPageButton, app::kLightingPage, Ctl::kLightTitleMode},
+      {"the buttons page heading", kButtonsPageButton, app::kButtonsPage, Ctl::kButtonsHeading},
+      {"times", kMacroPageButton, app::kMacroPage, Ctl::kMacroLabel21},
+  };
+  ProgramHarness p;
+  p.Run([&] {
+    app::CConfigDlg& d = *p.Dialog();
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.what);
+      if (d.CurrentPage() != app::kHomePage) p.ClickCentre({780, 511, 858, 535});  // back home
+      p.ClickCentre(c.pageButton);
+      ASSERT_EQ(d.CurrentPage(), c.page);
+      d.OpenPopupMenu(OpenPopup(), 2);
+      d.OpenMacroNameList(OpenPopup());
+      CWnd* main = CWnd::FromHandle(p.Main());
+      const Rect before = main->GetWindowRect();
+      platform::Point at{(LayoutRect(c.label).left + LayoutRect(c.label).right) / 2,
+                         (LayoutRect(c.label).top + LayoutRect(c.label).bottom) / 2};
+      main->ClientToScreen(&at);
+      p.H().Press(at);
+      p.H().Pump();
+      EXPECT_FALSE(d.HasPopupMenu());
+      EXPECT_FALSE(d.HasMacroNameList());
+      p.H().MoveMouse({at.x + 20, at.y + 10});
+      p.H().Release({at.x + 20, at.y + 10});
+      p.H().Pump();
+      EXPECT_EQ(main->GetWindowRect(), before.Offset(20, 10));
+      // And back by the label where it is now, for the next page's clicks.
+      p.H().Press({at.x + 20, at.y + 10});
+      p.H().Pump();
+      p.H().Release(at);
+      p.H().Pump();
+      ASSERT_EQ(main->GetWindowRect(), before);
+    }
   });
 }
 

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/MainMessages.h"
 #include "platform/os/InstanceLock.h"
 #include "platform/stdctl/Edit.h"
 #include "tests/ui/support/ProgramHarness.h"
@@ -62,14 +63,48 @@ TEST(StartUp, WorkingDirectoryIsTheProgramFolderWhileTheWindowLives) {
   EXPECT_EQ(std::filesystem::current_path().string(), before);
 }
 
-TEST(StartUp, SecondStartEndsSilently) {
+TEST(StartUp, SecondStartAsksTheRunningWindowToComeToTheFrontAndEnds) {
   ProgramHarness p;
   auto running = platform::os::InstanceLock::Acquire("Brontel gaming mouse_Mutex");
   ASSERT_EQ(running.state(), platform::os::InstanceLock::State::Acquired);
+  // The running copy's window, as the second start finds it.
+  std::optional<platform::os::Endpoint> window = platform::os::Endpoint::Bind("Brontel gaming mouse");
+  ASSERT_TRUE(window.has_value());
   EXPECT_EQ(p.App().Execute(), 0);
   EXPECT_TRUE(p.App().WasSecondStart());
   EXPECT_TRUE(p.H().VisibleTopLevels().empty());
   EXPECT_FALSE(std::filesystem::exists(p.SettingsFile()));
+  EXPECT_EQ(window->ReceiveOne(), (platform::os::EndpointMessage{app::kBringToFront, 0, 0}));
+  EXPECT_EQ(window->ReceiveOne(), std::nullopt);
+}
+
+TEST(StartUp, RequestOfASecondStartRestoresAndActivatesTheWindowAndNoOtherIsTaken) {
+  ProgramHarness p;
+  p.Run([&] {
+    CWnd* main = CWnd::FromHandle(p.Main());
+    p.ClickCentre({814, 27, 838, 51});  // minimise
+    ASSERT_TRUE(main->IsIconic());
+    // Requests other than the device service's and this one are not taken
+    // from another process: a colour as the picker would report it.
+    const std::string before = ProgramHarness::ReadFile(p.SettingsFile());
+    ASSERT_TRUE(platform::os::PostToTitle("Brontel gaming mouse", app::kColourPicked, 0x123456, 0));
+    p.H().Pump();
+    EXPECT_EQ(ProgramHarness::ReadFile(p.SettingsFile()), before);
+    EXPECT_TRUE(main->IsIconic());
+
+    // Another window of the desktop is in front meanwhile.
+    CWnd other;
+    ASSERT_TRUE(other.CreateEx(0, "", WS_POPUP | WS_VISIBLE, platform::Rect{0, 0, 50, 50}, nullptr));
+    p.H().Pump();
+    ASSERT_EQ(p.H().Backend().LastActivated(), other.m_hWnd);
+
+    ASSERT_TRUE(platform::os::PostToTitle("Brontel gaming mouse", app::kBringToFront, 0, 0));
+    p.H().Pump();
+    EXPECT_FALSE(main->IsIconic());
+    EXPECT_FALSE(p.H().Native(p.Main())->minimized);
+    EXPECT_EQ(p.H().Backend().LastActivated(), p.Main());
+    EXPECT_EQ(::GetActiveWindow(), p.Main());
+  });
 }
 
 TEST(StartUp, WindowTakesTheHomePictureSizeAndIsReachableByTitle) {

@@ -114,6 +114,7 @@ void Journey::TearDown() {
     service_.WaitExit(1s);
   }
   service_.Stop();
+  windowManager_.Stop();
   x_.Stop();
   root_.reset();
 }
@@ -136,6 +137,30 @@ void Journey::TearDown() {
     }
     std::this_thread::sleep_for(kPollPeriod);
   }
+}
+
+::testing::AssertionResult Journey::StartWindowManager() {
+  if (!testsupport::sys::OnPath("openbox")) return Failure("openbox on PATH (scripts/deps.sh installs it)", "not found");
+  const std::vector<std::string> env = x_.ClientEnvironment({{"HOME", *root_ / "home"}});
+  if (!windowManager_.Start({"openbox", "--sm-disable"}, env,
+                            {.errorFile = workDir_ + "/" + TestName() + ".openbox.err"})) {
+    return Failure("openbox started", windowManager_.Error());
+  }
+  // A window manager that runs marks the root window with its check window.
+  std::string found;
+  if (auto r = WaitUntil(
+          "the root window's _NET_SUPPORTING_WM_CHECK set by openbox",
+          [&] {
+            std::string why;
+            found = RunCommand({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, env, 5s, &why).value_or(why);
+            return found.find("window id") != std::string::npos || !windowManager_.Running();
+          },
+          [&] { return found; });
+      !r) {
+    return r;
+  }
+  if (!windowManager_.Running()) return Failure("openbox running", "it ended");
+  return ::testing::AssertionSuccess();
 }
 
 ::testing::AssertionResult Journey::StartService() {
@@ -171,12 +196,16 @@ void Journey::TearDown() {
                  "these lines:" + Joined(lines) + (service_.Running() ? "" : "\n  (the stand-in has ended)"));
 }
 
-::testing::AssertionResult Journey::StartProgram() {
+::testing::AssertionResult Journey::StartProgram(const std::vector<std::pair<std::string, std::string>>& extraEnv) {
   // X11 only: should SDL fail to open the display it must say so and end,
   // not carry on with another video driver and no window on this server.
-  std::vector<std::string> env =
-      x_.ClientEnvironment({{"XDG_CONFIG_HOME", configDir_}, {"XDG_RUNTIME_DIR", runtimeDir_}, {"BROWSER", "true"},
-                            {"SDL_VIDEODRIVER", "x11"}, LeakSuppressions()});
+  std::vector<std::pair<std::string, std::string>> set = {{"XDG_CONFIG_HOME", configDir_},
+                                                           {"XDG_RUNTIME_DIR", runtimeDir_},
+                                                           {"BROWSER", "true"},
+                                                           {"SDL_VIDEODRIVER", "x11"},
+                                                           LeakSuppressions()};
+  set.insert(set.end(), extraEnv.begin(), extraEnv.end());
+  std::vector<std::string> env = x_.ClientEnvironment(set);
   if (!program_.Start({ProgramDir() + "brontel-config"}, env, {.errorFile = ProgramErrorLog()})) {
     return Failure("the program started", program_.Error());
   }

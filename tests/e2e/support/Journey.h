@@ -59,8 +59,13 @@ class Journey : public ::testing::Test {
                                                 const std::vector<std::string>& parts, size_t from,
                                                 size_t* index = nullptr);
 
+  // Starts a small window manager (openbox) on the journey's X server and
+  // waits until it manages the screen; without it windows are bare.
+  ::testing::AssertionResult StartWindowManager();
+
   // Starts the program and waits for its window; the window's id is kept.
-  ::testing::AssertionResult StartProgram();
+  // `extraEnv` adds to or replaces its environment.
+  ::testing::AssertionResult StartProgram(const std::vector<std::pair<std::string, std::string>>& extraEnv = {});
   ChildProcess& Program() { return program_; }
   // Starts another copy of the program (for the single-instance journey).
   ::testing::AssertionResult StartSecondProgram(ChildProcess& child);
@@ -160,6 +165,7 @@ class Journey : public ::testing::Test {
   std::string dataDir_;
   std::string scratchDir_;
   XServer x_;
+  ChildProcess windowManager_;
   ChildProcess service_;
   ChildProcess program_;
   std::string windowId_;
