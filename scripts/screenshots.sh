@@ -3,7 +3,8 @@
 # docs/screenshots/ (or the folder given), with an empty data folder and the
 # device-service stand-in beside it: each page, the assignment menu with a
 # sub-menu open, the key, XShoot and DPI-shift dialogs opened from that menu,
-# the macro delay and rename dialogs, and the fire-key dialog (which no menu
+# the macro delay and rename dialogs, the macro name list open over the macro
+# page, and the fire-key dialog (which no menu
 # entry opens; the helper brontel-dialogshot shows it with the same skin).
 # Usage: scripts/screenshots.sh [output-folder] [build-folder]
 set -euo pipefail
@@ -161,6 +162,12 @@ click 319 139 388 163                                     # rename
 wait_popups 1
 read -r dx dy dw dh <<<"$popup_lines"
 shoot_rect "$dx" "$dy" "$dw" "$dh" rename-dialog && in_dialog 272 252 376 274 && wait_popups 0
+click 215 139 265 163                                     # a second macro
+click 93 141 212 162                                      # the macro name list
+wait_popups 1
+shoot macro-name-list
+read -r dx dy dw dh <<<"$popup_lines"
+at $((dx + 30)) $((dy + 11)) click && wait_popups 0       # the first name chosen
 
 # ---- the fire-key dialog -------------------------------------------------------
 kill "$program_pid" && wait "$program_pid" 2>/dev/null || true
