@@ -194,8 +194,20 @@ bool CConfigDlg::AcceptsRemoteMessage(UINT message) const {
 
 void CConfigDlg::BringToFront() {
   if (IsIconic()) ShowWindow(SW_RESTORE);
-  SetForegroundWindow();
-  SetActiveWindow();
+  // While a dialog of its own runs (the window is disabled), that dialog
+  // comes up instead, so the keyboard stays with it.
+  CWnd* front = this;
+  if (!IsWindowEnabled()) {
+    for (HWND h : ::GetTopLevelWindows()) {
+      CWnd* w = CWnd::FromHandle(h);
+      if (w && w != this && w->GetOwner() == this && w->IsWindowVisible() && w->IsWindowEnabled()) {
+        front = w;
+        break;
+      }
+    }
+  }
+  front->SetForegroundWindow();
+  front->SetActiveWindow();
 }
 
 void CConfigDlg::ShowHelp() {

@@ -11,6 +11,8 @@
 #include "app/MainMessages.h"
 #include "platform/os/InstanceLock.h"
 #include "platform/stdctl/Edit.h"
+#include "platform/stdctl/MessageBoxDlg.h"
+#include "tests/support/Geometry.h"
 #include "tests/ui/support/ProgramHarness.h"
 
 namespace {
@@ -104,6 +106,26 @@ TEST(StartUp, RequestOfASecondStartRestoresAndActivatesTheWindowAndNoOtherIsTake
     EXPECT_FALSE(p.H().Native(p.Main())->minimized);
     EXPECT_EQ(p.H().Backend().LastActivated(), p.Main());
     EXPECT_EQ(::GetActiveWindow(), p.Main());
+  });
+}
+
+TEST(StartUp, RequestOfASecondStartWhileADialogRunsBringsUpTheDialog) {
+  ProgramHarness p;
+  p.Run([&] {
+    p.H().Then([&] {
+      CMessageBoxDlg* box = CMessageBoxDlg::FindOpen();
+      ASSERT_NE(box, nullptr) << "no confirmation";
+      CWnd other;  // another window of the desktop in front
+      ASSERT_TRUE(other.CreateEx(0, "", WS_POPUP | WS_VISIBLE, platform::Rect{0, 0, 50, 50}, nullptr));
+      p.H().Pump();
+      ASSERT_TRUE(platform::os::PostToTitle("Brontel gaming mouse", app::kBringToFront, 0, 0));
+      p.H().Pump();
+      EXPECT_EQ(::GetActiveWindow(), box->m_hWnd);
+      EXPECT_EQ(p.H().Backend().LastActivated(), box->m_hWnd);
+      p.H().Click(testsupport::Centre(box->ButtonScreenRect(IDCANCEL)));
+    });
+    p.ClickCentre({418, 9, 489, 34});  // reset: its confirmation
+    EXPECT_EQ(p.H().PendingSteps(), 0u);
   });
 }
 
