@@ -1,8 +1,8 @@
 #include "app/CommandTable.h"
 
 #include "app/ConfigDlg.h"
-#include "common/LayoutTables.h"
 #include "app/WebSite.h"
+#include "common/LayoutTables.h"
 #include "external/HookLibrary.h"
 
 namespace app {
@@ -52,17 +52,33 @@ A MacroNameButton(CConfigDlg& d) {
 }
 
 // Shorthand for rows whose action is one call of a page hook.
-#define HOOK(page, call) [](CConfigDlg& d) { d.page().call; return kDone; }
+#define HOOK(page, call) \
+  [](CConfigDlg& d) {    \
+    d.page().call;       \
+    return kDone;        \
+  }
 
 // In comparison order; a control that appears twice only ever runs its
 // first row.
 constexpr CommandRow kRows[] = {
-    {Ctl::kWeb, [](CConfigDlg&) { OpenWebSite(kMakerWebAddress); return kDone; }},
+    {Ctl::kWeb,
+     [](CConfigDlg&) {
+       OpenWebSite(kMakerWebAddress);
+       return kDone;
+     }},
     {Ctl::kSpare, Nothing},
     {Ctl::kImport, HOOK(Profiles, ImportProfile())},
     {Ctl::kExport, HOOK(Profiles, ExportProfile())},
-    {Ctl::kClose, [](CConfigDlg& d) { d.EndMainWindow(); return kDone; }},
-    {Ctl::kMinimise, [](CConfigDlg& d) { d.Minimise(); return kDone; }},
+    {Ctl::kClose,
+     [](CConfigDlg& d) {
+       d.EndMainWindow();
+       return kDone;
+     }},
+    {Ctl::kMinimise,
+     [](CConfigDlg& d) {
+       d.Minimise();
+       return kDone;
+     }},
     {Ctl::kReset, HOOK(Profiles, ResetAllProfiles())},
     {Ctl::kMacroShortcut, Show<kMacroPage>},
     {Ctl::kButtonsBack, Show<kHomePage>},

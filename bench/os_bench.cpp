@@ -15,42 +15,42 @@
 namespace {
 
 void BM_EndpointPostAndReceive(benchmark::State& state) {
-    const testsupport::TempFolder runtime("bench");
-    const testsupport::EnvGuard runtimeEnv("XDG_RUNTIME_DIR", runtime.path());
-    std::optional<platform::os::Endpoint> endpoint = platform::os::Endpoint::Bind("BrontelMouseHid");
-    if (!endpoint) {
-        state.SkipWithError("no endpoint");
-        return;
-    }
-    for (auto _ : state) {
-        platform::os::PostToTitle("BrontelMouseHid", 0x513, 1, 2);
-        benchmark::DoNotOptimize(endpoint->ReceiveOne());
-    }
-    endpoint.reset();
+  const testsupport::TempFolder runtime("bench");
+  const testsupport::EnvGuard runtimeEnv("XDG_RUNTIME_DIR", runtime.path());
+  std::optional<platform::os::Endpoint> endpoint = platform::os::Endpoint::Bind("BrontelMouseHid");
+  if (!endpoint) {
+    state.SkipWithError("no endpoint");
+    return;
+  }
+  for (auto _ : state) {
+    platform::os::PostToTitle("BrontelMouseHid", 0x513, 1, 2);
+    benchmark::DoNotOptimize(endpoint->ReceiveOne());
+  }
+  endpoint.reset();
 }
 BENCHMARK(BM_EndpointPostAndReceive);
 
 // A skins folder of 300 pictures, looked up with the wrong case.
 void BM_ResolveCaseInsensitive(benchmark::State& state) {
-    const testsupport::TempFolder folder("bench");
-    const std::string& root = folder.path();
-    std::filesystem::create_directory(root + "/skins");
-    for (int i = 0; i < 300; ++i) std::ofstream(root + "/skins/picture_" + std::to_string(i) + ".png");
-    std::ofstream(root + "/skins/skin_Xshoot.ini");
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(platform::os::ResolveCaseInsensitive(root, "Skins/Skin_xshoot.INI"));
-    }
+  const testsupport::TempFolder folder("bench");
+  const std::string& root = folder.path();
+  std::filesystem::create_directory(root + "/skins");
+  for (int i = 0; i < 300; ++i) std::ofstream(root + "/skins/picture_" + std::to_string(i) + ".png");
+  std::ofstream(root + "/skins/skin_Xshoot.ini");
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(platform::os::ResolveCaseInsensitive(root, "Skins/Skin_xshoot.INI"));
+  }
 }
 BENCHMARK(BM_ResolveCaseInsensitive);
 
 void BM_ResolveExactCase(benchmark::State& state) {
-    const testsupport::TempFolder folder("bench");
-    const std::string& root = folder.path();
-    std::filesystem::create_directory(root + "/skins");
-    std::ofstream(root + "/skins/skin_Xshoot.ini");
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(platform::os::ResolveCaseInsensitive(root, "skins/skin_Xshoot.ini"));
-    }
+  const testsupport::TempFolder folder("bench");
+  const std::string& root = folder.path();
+  std::filesystem::create_directory(root + "/skins");
+  std::ofstream(root + "/skins/skin_Xshoot.ini");
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(platform::os::ResolveCaseInsensitive(root, "skins/skin_Xshoot.ini"));
+  }
 }
 BENCHMARK(BM_ResolveExactCase);
 

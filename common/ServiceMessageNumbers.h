@@ -38,9 +38,8 @@ inline constexpr std::uint32_t kServiceRequest = 0x40A;    // lParam kRequest...
 
 // All the service's messages: the only numbers the main window takes from
 // another process.
-inline constexpr std::uint32_t kDeviceEvents[] = {kDpiStagesChanged, kMouseUnplugged,
-                                                  kServiceNotice,    kDeviceSideChange,
-                                                  kShowBlankPage,    kServiceRequest};
+inline constexpr std::uint32_t kDeviceEvents[] = {kDpiStagesChanged, kMouseUnplugged, kServiceNotice,
+                                                  kDeviceSideChange, kShowBlankPage,  kServiceRequest};
 
 // ---- parameters -----------------------------------------------------------------
 

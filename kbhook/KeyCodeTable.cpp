@@ -13,6 +13,7 @@ constexpr VirtualKey Key(std::uint8_t code) { return {code, false}; }
 constexpr VirtualKey Ext(std::uint8_t code) { return {code, true}; }
 
 // One row per key, in Linux code order (checked below).
+// clang-format off
 constexpr KeyCodeRow kRows[] = {
     {KEY_ESC, Key(0x1B)},
     {KEY_1, Key(0x31)}, {KEY_2, Key(0x32)}, {KEY_3, Key(0x33)}, {KEY_4, Key(0x34)},
@@ -92,10 +93,9 @@ constexpr KeyCodeRow kRows[] = {
     {KEY_F17, Key(0x80)}, {KEY_F18, Key(0x81)}, {KEY_F19, Key(0x82)}, {KEY_F20, Key(0x83)},
     {KEY_F21, Key(0x84)}, {KEY_F22, Key(0x85)}, {KEY_F23, Key(0x86)}, {KEY_F24, Key(0x87)},
 };
+// clang-format on
 
-constexpr bool LinuxCodeBefore(const KeyCodeRow& a, const KeyCodeRow& b) {
-  return a.linuxCode < b.linuxCode;
-}
+constexpr bool LinuxCodeBefore(const KeyCodeRow& a, const KeyCodeRow& b) { return a.linuxCode < b.linuxCode; }
 
 static_assert(std::is_sorted(std::begin(kRows), std::end(kRows), LinuxCodeBefore),
               "rows must stay in Linux code order for the binary search");

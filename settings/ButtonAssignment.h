@@ -14,32 +14,32 @@
 namespace settings {
 
 struct ButtonAssignment {
-    static constexpr std::size_t kSize = 644;
-    static constexpr std::size_t kKeyEventPairs = 60;
-    static constexpr std::size_t kMacroNameUnits = 260;
-    static constexpr std::uint8_t kKeyReleaseFlag = 0x80;
-    using Bytes = std::array<std::uint8_t, kSize>;
+  static constexpr std::size_t kSize = 644;
+  static constexpr std::size_t kKeyEventPairs = 60;
+  static constexpr std::size_t kMacroNameUnits = 260;
+  static constexpr std::uint8_t kKeyReleaseFlag = 0x80;
+  using Bytes = std::array<std::uint8_t, kSize>;
 
-    std::uint8_t Slot = 0;      // slot number 1 to 8
-    std::uint8_t Function = 0;  // function code
-    std::uint8_t Param1 = 0;
-    std::uint8_t Param2 = 0;
-    std::array<std::uint8_t, 2 * kKeyEventPairs> KeyEvents{};
-    std::array<char16_t, kMacroNameUnits> MacroName{};
+  std::uint8_t Slot = 0;      // slot number 1 to 8
+  std::uint8_t Function = 0;  // function code
+  std::uint8_t Param1 = 0;
+  std::uint8_t Param2 = 0;
+  std::array<std::uint8_t, 2 * kKeyEventPairs> KeyEvents{};
+  std::array<char16_t, kMacroNameUnits> MacroName{};
 
-    // Key event pair i (0 to 59); out-of-range pairs read as 0 and are not written.
-    std::uint8_t KeyEventFlags(std::size_t pair) const;
-    std::uint8_t KeyEventUsage(std::size_t pair) const;
-    void SetKeyEvent(std::size_t pair, std::uint8_t flags, std::uint8_t usage);
+  // Key event pair i (0 to 59); out-of-range pairs read as 0 and are not written.
+  std::uint8_t KeyEventFlags(std::size_t pair) const;
+  std::uint8_t KeyEventUsage(std::size_t pair) const;
+  void SetKeyEvent(std::size_t pair, std::uint8_t flags, std::uint8_t usage);
 
-    // The macro name up to its terminating zero; setting keeps at most 259
-    // units and zero-fills the rest.
-    std::u16string_view MacroNameText() const;
-    void SetMacroNameText(std::u16string_view name);
+  // The macro name up to its terminating zero; setting keeps at most 259
+  // units and zero-fills the rest.
+  std::u16string_view MacroNameText() const;
+  void SetMacroNameText(std::u16string_view name);
 
-    Bytes ToBytes() const;
-    static ButtonAssignment FromBytes(const Bytes& bytes);
-    bool operator==(const ButtonAssignment&) const = default;
+  Bytes ToBytes() const;
+  static ButtonAssignment FromBytes(const Bytes& bytes);
+  bool operator==(const ButtonAssignment&) const = default;
 };
 
 // The in-memory layout matches the stored one on common hosts; the

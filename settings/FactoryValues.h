@@ -29,11 +29,11 @@ inline constexpr int kFactoryUniversalScrollEnabled = 0;
 inline constexpr int kFactoryWheelScrollLines = 1;
 inline constexpr int kFactoryDoubleClickSpeed = 12;
 
-inline constexpr std::array<DpiInfo, 4> kFactoryDpiStages{{
-    {0, 2, 2, 2}, {0, 4, 4, 4}, {0, 6, 6, 6}, {0, 10, 10, 10}}};
+inline constexpr std::array<DpiInfo, 4> kFactoryDpiStages{
+    {{0, 2, 2, 2}, {0, 4, 4, 4}, {0, 6, 6, 6}, {0, 10, 10, 10}}};
 
-inline constexpr std::array<LedModeInfo, 6> kFactoryLedModes{{
-    {0, 10, 9}, {1, 10, 9}, {0, 10, 9}, {0, 10, 9}, {3, 10, 9}, {0, 10, 9}}};
+inline constexpr std::array<LedModeInfo, 6> kFactoryLedModes{
+    {{0, 10, 9}, {1, 10, 9}, {0, 10, 9}, {0, 10, 9}, {3, 10, 9}, {0, 10, 9}}};
 
 // Function code of slots 1 to 8 (index 0 to 7).
 inline constexpr std::array<std::uint8_t, 8> kFactoryFunctionCodes{1, 2, 3, 10, 11, 14, 0, 0};

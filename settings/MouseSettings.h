@@ -19,57 +19,57 @@
 namespace settings {
 
 struct MouseSettings {
-    static constexpr int kProfiles = 5;
-    static constexpr int kDpiStages = 4;
-    static constexpr int kLedModes = 6;
+  static constexpr int kProfiles = 5;
+  static constexpr int kDpiStages = 4;
+  static constexpr int kLedModes = 6;
 
-    std::int32_t LeftCount = 0;
-    std::int32_t RightCount = 0;
-    std::int32_t MouseButtons = 0;  // 1 to 8
-    std::int32_t Profile = 0;       // current profile, 0 to 4
-    std::int32_t TrayEnabled = 0;   // 0 or 1
-    std::array<ProfileRecord, kProfiles> Profiles{};
-    std::int32_t UniversalScrollEnabled = 0;
-    std::int32_t MouseSensitivity = 0;
-    std::int32_t AccelerationEnabled = 0;  // 0 or 1
-    std::int32_t LedStateOn = 0;           // 0 or 1
-    std::int32_t LedColor = 0;             // 0x00BBGGRR
-    std::int32_t DPI = 0;                  // current DPI stage, 0 to 3
-    std::array<DpiInfo, kDpiStages> DpiStages{};
-    std::int32_t PollingRate = 0;       // 1, 2, 4 or 8
-    std::int32_t DoubleClickSpeed = 0;  // 4 to 20
-    std::int32_t WheelScrollLines = 0;  // 1 to 10
-    std::int32_t LedMode = 0;           // lighting mode 1 to 6 (1-based)
-    std::array<LedModeInfo, kLedModes> LedModes{};
-    std::int32_t Acceleration = 0;
-    std::int32_t AngleV = 0;  // 128 or 0
-    std::int32_t LiftV = 0;   // 1 or 0
+  std::int32_t LeftCount = 0;
+  std::int32_t RightCount = 0;
+  std::int32_t MouseButtons = 0;  // 1 to 8
+  std::int32_t Profile = 0;       // current profile, 0 to 4
+  std::int32_t TrayEnabled = 0;   // 0 or 1
+  std::array<ProfileRecord, kProfiles> Profiles{};
+  std::int32_t UniversalScrollEnabled = 0;
+  std::int32_t MouseSensitivity = 0;
+  std::int32_t AccelerationEnabled = 0;  // 0 or 1
+  std::int32_t LedStateOn = 0;           // 0 or 1
+  std::int32_t LedColor = 0;             // 0x00BBGGRR
+  std::int32_t DPI = 0;                  // current DPI stage, 0 to 3
+  std::array<DpiInfo, kDpiStages> DpiStages{};
+  std::int32_t PollingRate = 0;       // 1, 2, 4 or 8
+  std::int32_t DoubleClickSpeed = 0;  // 4 to 20
+  std::int32_t WheelScrollLines = 0;  // 1 to 10
+  std::int32_t LedMode = 0;           // lighting mode 1 to 6 (1-based)
+  std::array<LedModeInfo, kLedModes> LedModes{};
+  std::int32_t Acceleration = 0;
+  std::int32_t AngleV = 0;  // 128 or 0
+  std::int32_t LiftV = 0;   // 1 or 0
 
-    // Profile if it is 0 to 4, else 0.
-    int CurrentProfileIndex() const;
-    // DPI if it is 0 to 3, else the factory stage 1.
-    int CurrentDpiStage() const;
-    // LedMode - 1 if LedMode is 1 to 6, else 0 (the factory mode 1).
-    int CurrentLedModeIndex() const;
-    // The DPI of profile `profile` (the current one when `profile` is out of
-    // range) if it is 0 to 3, else the factory stage 1.
-    int ProfileDpiStage(int profile) const;
+  // Profile if it is 0 to 4, else 0.
+  int CurrentProfileIndex() const;
+  // DPI if it is 0 to 3, else the factory stage 1.
+  int CurrentDpiStage() const;
+  // LedMode - 1 if LedMode is 1 to 6, else 0 (the factory mode 1).
+  int CurrentLedModeIndex() const;
+  // The DPI of profile `profile` (the current one when `profile` is out of
+  // range) if it is 0 to 3, else the factory stage 1.
+  int ProfileDpiStage(int profile) const;
 
-    ProfileRecord& CurrentProfile() { return Profiles[CurrentProfileIndex()]; }
-    const ProfileRecord& CurrentProfile() const { return Profiles[CurrentProfileIndex()]; }
-    DpiInfo& CurrentDpiInfo() { return DpiStages[CurrentDpiStage()]; }
-    const DpiInfo& CurrentDpiInfo() const { return DpiStages[CurrentDpiStage()]; }
-    LedModeInfo& CurrentLedModeInfo() { return LedModes[CurrentLedModeIndex()]; }
-    const LedModeInfo& CurrentLedModeInfo() const { return LedModes[CurrentLedModeIndex()]; }
+  ProfileRecord& CurrentProfile() { return Profiles[CurrentProfileIndex()]; }
+  const ProfileRecord& CurrentProfile() const { return Profiles[CurrentProfileIndex()]; }
+  DpiInfo& CurrentDpiInfo() { return DpiStages[CurrentDpiStage()]; }
+  const DpiInfo& CurrentDpiInfo() const { return DpiStages[CurrentDpiStage()]; }
+  LedModeInfo& CurrentLedModeInfo() { return LedModes[CurrentLedModeIndex()]; }
+  const LedModeInfo& CurrentLedModeInfo() const { return LedModes[CurrentLedModeIndex()]; }
 
-    // What the pages show of a block: each field outside its range (a
-    // not-set -1 among them) is shown as the factory value of that stage or
-    // mode. The stored record keeps what the file said. Out-of-range stage
-    // or mode indices are taken as the factory stage or mode.
-    DpiInfo ShownDpiInfo(int stage) const;
-    LedModeInfo ShownLedModeInfo(int modeIndex) const;
+  // What the pages show of a block: each field outside its range (a
+  // not-set -1 among them) is shown as the factory value of that stage or
+  // mode. The stored record keeps what the file said. Out-of-range stage
+  // or mode indices are taken as the factory stage or mode.
+  DpiInfo ShownDpiInfo(int stage) const;
+  LedModeInfo ShownLedModeInfo(int modeIndex) const;
 
-    bool operator==(const MouseSettings&) const = default;
+  bool operator==(const MouseSettings&) const = default;
 };
 
 static_assert(std::is_trivially_copyable_v<MouseSettings>);

@@ -8,8 +8,8 @@
 // fails to read leaves its field as it was. Write failures are reported by
 // the result only; the callers go on.
 
-#include "platform/ini/AtomicFile.h"
 #include "common/IniFile.h"
+#include "platform/ini/AtomicFile.h"
 #include "settings/MouseSettings.h"
 #include "settings/ProfileRecord.h"
 

@@ -11,21 +11,21 @@ SettingsStore::SettingsStore(std::string settingsPath, DeviceNotifier* notifier)
     : path_(std::move(settingsPath)), notifier_(notifier) {}
 
 void SettingsStore::LoadSettings(int profile) {
-    // The read and the write-back are one change of the file: a key the
-    // device service writes between them would otherwise be overwritten with
-    // the value read before it.
-    const platform::FileLock lock(path_);
-    ClearSettings(*scratch_);
-    ReadSettingsFile(*scratch_, path_, profile);
-    WriteSettingsFile(*scratch_, path_, flush_);
-    CopySettingsValidated(*working_, *scratch_);
+  // The read and the write-back are one change of the file: a key the
+  // device service writes between them would otherwise be overwritten with
+  // the value read before it.
+  const platform::FileLock lock(path_);
+  ClearSettings(*scratch_);
+  ReadSettingsFile(*scratch_, path_, profile);
+  WriteSettingsFile(*scratch_, path_, flush_);
+  CopySettingsValidated(*working_, *scratch_);
 }
 
 bool SettingsStore::SaveSettings() { return WriteSettingsFile(*working_, path_, flush_); }
 
 void SettingsStore::ApplySettings() {
-    SaveSettings();
-    if (notifier_ != nullptr) notifier_->Post(external::kSettingsApplied, 0, 0);
+  SaveSettings();
+  if (notifier_ != nullptr) notifier_->Post(external::kSettingsApplied, 0, 0);
 }
 
 }  // namespace settings

@@ -14,37 +14,37 @@
 namespace settings {
 
 class SettingsStore {
-public:
-    explicit SettingsStore(std::string settingsPath = {}, DeviceNotifier* notifier = nullptr);
+ public:
+  explicit SettingsStore(std::string settingsPath = {}, DeviceNotifier* notifier = nullptr);
 
-    void SetSettingsPath(std::string path) { path_ = std::move(path); }
-    const std::string& settingsPath() const { return path_; }
-    // Not owned; null means there is no one to tell.
-    void SetNotifier(DeviceNotifier* notifier) { notifier_ = notifier; }
-    void SetFlush(platform::FileFlush flush) { flush_ = flush; }
+  void SetSettingsPath(std::string path) { path_ = std::move(path); }
+  const std::string& settingsPath() const { return path_; }
+  // Not owned; null means there is no one to tell.
+  void SetNotifier(DeviceNotifier* notifier) { notifier_ = notifier; }
+  void SetFlush(platform::FileFlush flush) { flush_ = flush; }
 
-    MouseSettings& working() { return *working_; }
-    const MouseSettings& working() const { return *working_; }
-    MouseSettings& scratch() { return *scratch_; }
-    const MouseSettings& scratch() const { return *scratch_; }
+  MouseSettings& working() { return *working_; }
+  const MouseSettings& working() const { return *working_; }
+  MouseSettings& scratch() { return *scratch_; }
+  const MouseSettings& scratch() const { return *scratch_; }
 
-    // Clears the scratch copy, reads the settings file into it (`profile` as
-    // ReadSettingsFile takes it), writes it back at once so every missing key
-    // is present with its not-set value, and copies it validated into the
-    // working copy. The file's lock is held from the read to the write.
-    void LoadSettings(int profile);
-    // Writes the working copy to the settings file; false when that failed.
-    bool SaveSettings();
-    // SaveSettings, then tells the device service to reload everything.
-    void ApplySettings();
+  // Clears the scratch copy, reads the settings file into it (`profile` as
+  // ReadSettingsFile takes it), writes it back at once so every missing key
+  // is present with its not-set value, and copies it validated into the
+  // working copy. The file's lock is held from the read to the write.
+  void LoadSettings(int profile);
+  // Writes the working copy to the settings file; false when that failed.
+  bool SaveSettings();
+  // SaveSettings, then tells the device service to reload everything.
+  void ApplySettings();
 
-private:
-    std::string path_;
-    DeviceNotifier* notifier_ = nullptr;
-    platform::FileFlush flush_ = platform::FileFlush::kFlush;
-    // Each record is some 30 KB; kept off the stack of whoever holds the store.
-    std::unique_ptr<MouseSettings> scratch_ = std::make_unique<MouseSettings>();
-    std::unique_ptr<MouseSettings> working_ = std::make_unique<MouseSettings>();
+ private:
+  std::string path_;
+  DeviceNotifier* notifier_ = nullptr;
+  platform::FileFlush flush_ = platform::FileFlush::kFlush;
+  // Each record is some 30 KB; kept off the stack of whoever holds the store.
+  std::unique_ptr<MouseSettings> scratch_ = std::make_unique<MouseSettings>();
+  std::unique_ptr<MouseSettings> working_ = std::make_unique<MouseSettings>();
 };
 
 }  // namespace settings

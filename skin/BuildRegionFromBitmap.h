@@ -16,6 +16,5 @@ inline constexpr int kRegionMergeCount = 2000;
 // lie outside key .. key + tolerance (per component, clamped at 255). The
 // colour compared is the pixel's stored (premultiplied) colour, alpha is
 // not looked at. No region for no bitmap or an empty one.
-std::optional<platform::Region> BuildRegionFromBitmap(const platform::Bitmap* bitmap,
-                                                      platform::ColorRef key,
+std::optional<platform::Region> BuildRegionFromBitmap(const platform::Bitmap* bitmap, platform::ColorRef key,
                                                       platform::ColorRef tolerance);

@@ -38,58 +38,58 @@
 namespace buttons {
 
 class CBmpMenu : public CDialog {
-public:
-    static constexpr int kDefaultItemFontHeight = 15;
+ public:
+  static constexpr int kDefaultItemFontHeight = 15;
 
-    CBmpMenu() = default;
-    ~CBmpMenu() override;
+  CBmpMenu() = default;
+  ~CBmpMenu() override;
 
-    // Four picture files (normal, over, down, disabled); pictures held
-    // before are dropped.
-    void SetMenuImages(const std::string& normal, const std::string& over, const std::string& down,
-                       const std::string& disabled);
-    void SetSubMenuImages(const std::string& normal, const std::string& over,
-                          const std::string& down, const std::string& disabled);
-    // Screen position of the menu's top-left corner.
-    void SetPosition(int x, int y) { position_ = {x, y}; }
-    void SetItemFontHeight(int height) { fontHeight_ = height; }
+  // Four picture files (normal, over, down, disabled); pictures held
+  // before are dropped.
+  void SetMenuImages(const std::string& normal, const std::string& over, const std::string& down,
+                     const std::string& disabled);
+  void SetSubMenuImages(const std::string& normal, const std::string& over, const std::string& down,
+                        const std::string& disabled);
+  // Screen position of the menu's top-left corner.
+  void SetPosition(int x, int y) { position_ = {x, y}; }
+  void SetItemFontHeight(int height) { fontHeight_ = height; }
 
-    // Appends an item (text cut to 259 UTF-16 units). Items past the
-    // twentieth are dropped: the menu has 20 item buttons.
-    void AddItem(std::string_view text, int id);
-    // Appends a sub-item to item `itemIndex` and marks it as having
-    // sub-items. Ignored for an index that names no item and past the
-    // twentieth sub-item.
-    void AddSubItem(int itemIndex, std::string_view text, int id);
+  // Appends an item (text cut to 259 UTF-16 units). Items past the
+  // twentieth are dropped: the menu has 20 item buttons.
+  void AddItem(std::string_view text, int id);
+  // Appends a sub-item to item `itemIndex` and marks it as having
+  // sub-items. Ignored for an index that names no item and past the
+  // twentieth sub-item.
+  void AddSubItem(int itemIndex, std::string_view text, int id);
 
-    // Creates the window owned by `owner` (who receives 0x501) and shows it.
-    bool Create(CWnd* owner);
+  // Creates the window owned by `owner` (who receives 0x501) and shows it.
+  bool Create(CWnd* owner);
 
-protected:
-    bool OnInitDialog() override;
-    void OnDestroy() override;
-    void OnPaint(platform::Canvas& canvas) override;
-    bool OnEraseBkgnd(platform::Canvas& canvas) override;
-    bool OnCommand(WPARAM wParam, LPARAM lParam) override;
-    void OnMouseMove(UINT flags, platform::Point point) override;
-    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+ protected:
+  bool OnInitDialog() override;
+  void OnDestroy() override;
+  void OnPaint(platform::Canvas& canvas) override;
+  bool OnEraseBkgnd(platform::Canvas& canvas) override;
+  bool OnCommand(WPARAM wParam, LPARAM lParam) override;
+  void OnMouseMove(UINT flags, platform::Point point) override;
+  LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-private:
-    int Count() const { return static_cast<int>(items_.size()); }
-    // The walk over the items for the pointer at `screen`.
-    void FollowPointer(platform::Point screen);
-    void OpenSubMenu(int index);
-    void CloseSubMenu();
-    void PostChoice(WPARAM wParam, LPARAM lParam) const;
+ private:
+  int Count() const { return static_cast<int>(items_.size()); }
+  // The walk over the items for the pointer at `screen`.
+  void FollowPointer(platform::Point screen);
+  void OpenSubMenu(int index);
+  void CloseSubMenu();
+  void PostChoice(WPARAM wParam, LPARAM lParam) const;
 
-    std::vector<tagBMPMENUINFO> items_;
-    MenuImageSet images_;
-    MenuImageSet subImages_;
-    platform::Point position_;
-    int fontHeight_ = kDefaultItemFontHeight;
-    HWND owner_ = nullptr;
-    std::array<CBitmapBtn, kMaxMenuItems> buttons_;
-    std::unique_ptr<CSubBmpMenu> subMenu_;
+  std::vector<tagBMPMENUINFO> items_;
+  MenuImageSet images_;
+  MenuImageSet subImages_;
+  platform::Point position_;
+  int fontHeight_ = kDefaultItemFontHeight;
+  HWND owner_ = nullptr;
+  std::array<CBitmapBtn, kMaxMenuItems> buttons_;
+  std::unique_ptr<CSubBmpMenu> subMenu_;
 };
 
 }  // namespace buttons

@@ -21,39 +21,39 @@
 namespace buttons {
 
 struct BmpMenuSubItem {
-    std::string text;
-    int id = 0;
-    bool operator==(const BmpMenuSubItem&) const = default;
+  std::string text;
+  int id = 0;
+  bool operator==(const BmpMenuSubItem&) const = default;
 };
 
 struct BmpMenuItem {
-    std::string text;
-    int id = 0;
-    std::vector<BmpMenuSubItem> subItems;
-    bool operator==(const BmpMenuItem&) const = default;
+  std::string text;
+  int id = 0;
+  std::vector<BmpMenuSubItem> subItems;
+  bool operator==(const BmpMenuItem&) const = default;
 };
 
 // Names of files in the skins folder: normal, over, down, disabled.
 struct BmpMenuPictures {
-    std::string normal, over, down, disabled;
-    BmpMenuPictures() = default;
-    BmpMenuPictures(std::string n, std::string o, std::string d, std::string x)
-        : normal(std::move(n)), over(std::move(o)), down(std::move(d)), disabled(std::move(x)) {}
-    BmpMenuPictures(const MenuPictures& p)  // NOLINT: the model's constant sets convert freely
-        : normal(p.normal), over(p.over), down(p.down), disabled(p.disabled) {}
+  std::string normal, over, down, disabled;
+  BmpMenuPictures() = default;
+  BmpMenuPictures(std::string n, std::string o, std::string d, std::string x)
+      : normal(std::move(n)), over(std::move(o)), down(std::move(d)), disabled(std::move(x)) {}
+  BmpMenuPictures(const MenuPictures& p)  // NOLINT: the model's constant sets convert freely
+      : normal(p.normal), over(p.over), down(p.down), disabled(p.disabled) {}
 };
 
 struct BmpMenuContent {
-    BmpMenuPictures pictures;
-    std::optional<BmpMenuPictures> subMenuPictures;  // only menus with sub-menus
-    int itemFontHeight = CBmpMenu::kDefaultItemFontHeight;
-    std::vector<BmpMenuItem> items;
+  BmpMenuPictures pictures;
+  std::optional<BmpMenuPictures> subMenuPictures;  // only menus with sub-menus
+  int itemFontHeight = CBmpMenu::kDefaultItemFontHeight;
+  std::vector<BmpMenuItem> items;
 };
 
 // One item of a menu whose texts come from the language file.
 struct KeyedMenuItem {
-    std::string_view key;
-    int id = 0;
+  std::string_view key;
+  int id = 0;
 };
 
 // The building steps (pictures from the program folder's skins folder,
@@ -62,8 +62,7 @@ struct KeyedMenuItem {
 void FillBmpMenu(CBmpMenu& menu, const BmpMenuContent& content, platform::Point position);
 
 // A filled menu at `position` (screen), created for `owner` and shown.
-std::unique_ptr<CBmpMenu> OpenBmpMenu(CWnd* owner, const BmpMenuContent& content,
-                                      platform::Point position);
+std::unique_ptr<CBmpMenu> OpenBmpMenu(CWnd* owner, const BmpMenuContent& content, platform::Point position);
 
 // ---- from the tables of the button model --------------------------------------
 

@@ -5,10 +5,10 @@
 namespace buttons {
 
 tagBMPMENUINFO MakeMenuInfo(std::string_view text, int id) {
-    tagBMPMENUINFO info;
-    info.Text = skin::TruncateToUtf16Units(text, tagBMPMENUINFO::kMaxTextUnits);
-    info.Id = id;
-    return info;
+  tagBMPMENUINFO info;
+  info.Text = skin::TruncateToUtf16Units(text, tagBMPMENUINFO::kMaxTextUnits);
+  info.Id = id;
+  return info;
 }
 
 }  // namespace buttons

@@ -9,15 +9,15 @@
 namespace buttons {
 
 struct tagBMPMENUINFO {
-    // The caption, at most kMaxTextUnits UTF-16 units.
-    std::string Text;
-    bool HasSubMenu = false;
-    // Set while the item's sub-menu window is shown.
-    bool SubMenuOpen = false;
-    int Id = 0;
-    std::vector<tagBMPMENUINFO> SubItems;
+  // The caption, at most kMaxTextUnits UTF-16 units.
+  std::string Text;
+  bool HasSubMenu = false;
+  // Set while the item's sub-menu window is shown.
+  bool SubMenuOpen = false;
+  int Id = 0;
+  std::vector<tagBMPMENUINFO> SubItems;
 
-    static constexpr std::size_t kMaxTextUnits = 259;
+  static constexpr std::size_t kMaxTextUnits = 259;
 };
 
 // A record with `text` cut to kMaxTextUnits and `id`, no sub-items.

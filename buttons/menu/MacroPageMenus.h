@@ -32,8 +32,8 @@ inline constexpr std::array<KeyedMenuItem, 3> kMouseClickMenuItems{{
     {"MENU", kRightClickCommand},
     {"MIDDLE", kMiddleClickCommand},
 }};
-inline constexpr MenuPictures kMouseClickMenuPictures{"4menu_normal.png", "1menu_over.png",
-                                                      "1menu_down.png", "1menu_normal.png"};
+inline constexpr MenuPictures kMouseClickMenuPictures{"4menu_normal.png", "1menu_over.png", "1menu_down.png",
+                                                      "1menu_normal.png"};
 
 BmpMenuContent MacroEditBmpMenu(const TextLookup& text);
 BmpMenuContent MouseClickBmpMenu(const TextLookup& text);

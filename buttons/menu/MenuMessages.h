@@ -23,14 +23,14 @@ inline constexpr UINT kSubMenuChoiceMessage = 0x500;
 
 // A click on sub-item `subItem` of item `item`, as the sub-menu reports it.
 struct SubMenuPick {
-    int item = 0;
-    int subItem = 0;
-    int subId = 0;  // only its low 16 bits travel
+  int item = 0;
+  int subItem = 0;
+  int subId = 0;  // only its low 16 bits travel
 
-    WPARAM wParam() const;
-    LPARAM lParam() const;
-    static SubMenuPick FromMessage(WPARAM wParam, LPARAM lParam);
-    bool operator==(const SubMenuPick&) const = default;
+  WPARAM wParam() const;
+  LPARAM lParam() const;
+  static SubMenuPick FromMessage(WPARAM wParam, LPARAM lParam);
+  bool operator==(const SubMenuPick&) const = default;
 };
 
 // What the menu reports to its owner for a sub-menu pick under an item

@@ -18,34 +18,34 @@
 namespace buttons {
 
 class CSubBmpMenu : public CDialog {
-public:
-    // The sub-menu of item `itemIndex`, listing the first 20 of `subItems`
-    // (their Text and Id) with `images` (normal, over, down, disabled).
-    CSubBmpMenu(int itemIndex, const std::vector<tagBMPMENUINFO>& subItems, MenuImageSet images);
-    ~CSubBmpMenu() override;
+ public:
+  // The sub-menu of item `itemIndex`, listing the first 20 of `subItems`
+  // (their Text and Id) with `images` (normal, over, down, disabled).
+  CSubBmpMenu(int itemIndex, const std::vector<tagBMPMENUINFO>& subItems, MenuImageSet images);
+  ~CSubBmpMenu() override;
 
-    // Screen position of the top-left corner, used by Create.
-    void SetPosition(int x, int y) { position_ = {x, y}; }
-    // Creates and shows the window, owned by `menu` (which receives 0x500).
-    bool Create(CWnd* menu);
+  // Screen position of the top-left corner, used by Create.
+  void SetPosition(int x, int y) { position_ = {x, y}; }
+  // Creates and shows the window, owned by `menu` (which receives 0x500).
+  bool Create(CWnd* menu);
 
-    int ItemIndex() const { return itemIndex_; }
+  int ItemIndex() const { return itemIndex_; }
 
-protected:
-    bool OnInitDialog() override;
-    void OnPaint(platform::Canvas& canvas) override;
-    bool OnEraseBkgnd(platform::Canvas& canvas) override;
-    bool OnCommand(WPARAM wParam, LPARAM lParam) override;
+ protected:
+  bool OnInitDialog() override;
+  void OnPaint(platform::Canvas& canvas) override;
+  bool OnEraseBkgnd(platform::Canvas& canvas) override;
+  bool OnCommand(WPARAM wParam, LPARAM lParam) override;
 
-private:
-    int Count() const { return static_cast<int>(subItems_.size()); }
+ private:
+  int Count() const { return static_cast<int>(subItems_.size()); }
 
-    int itemIndex_;
-    std::vector<tagBMPMENUINFO> subItems_;  // at most kMaxSubMenuItems
-    MenuImageSet images_;
-    platform::Point position_;
-    HWND menu_ = nullptr;
-    std::array<CBitmapBtn, kMaxSubMenuItems> buttons_;
+  int itemIndex_;
+  std::vector<tagBMPMENUINFO> subItems_;  // at most kMaxSubMenuItems
+  MenuImageSet images_;
+  platform::Point position_;
+  HWND menu_ = nullptr;
+  std::array<CBitmapBtn, kMaxSubMenuItems> buttons_;
 };
 
 }  // namespace buttons

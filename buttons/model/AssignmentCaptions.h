@@ -23,13 +23,13 @@ inline constexpr int kCaptionedSlots = 6;
 //   past the library turns the slot into function 7 ("OFFBUTTON");
 // - any other code: empty.
 // `macroNames` is the library list in list order.
-std::string AssignmentCaption(settings::ButtonAssignment& slot,
-                              const std::vector<std::string>& macroNames, const TextLookup& text);
+std::string AssignmentCaption(settings::ButtonAssignment& slot, const std::vector<std::string>& macroNames,
+                              const TextLookup& text);
 
 // The captions of buttons 1 to 6 from the current profile of `working`,
 // which may be changed as AssignmentCaption says (the next save stores it).
-std::array<std::string, kCaptionedSlots> ShowAssignmentCaptions(
-    settings::MouseSettings& working, const std::vector<std::string>& macroNames,
-    const TextLookup& text);
+std::array<std::string, kCaptionedSlots> ShowAssignmentCaptions(settings::MouseSettings& working,
+                                                                const std::vector<std::string>& macroNames,
+                                                                const TextLookup& text);
 
 }  // namespace buttons

@@ -15,18 +15,18 @@
 namespace buttons {
 
 struct AssignmentMenuSubItem {
-    std::string key;   // "BUTTONPAGE" key; empty for macro names and "Macro Manage"
-    std::string text;  // the caption shown
-    int id = 0;
-    bool operator==(const AssignmentMenuSubItem&) const = default;
+  std::string key;   // "BUTTONPAGE" key; empty for macro names and "Macro Manage"
+  std::string text;  // the caption shown
+  int id = 0;
+  bool operator==(const AssignmentMenuSubItem&) const = default;
 };
 
 struct AssignmentMenuItem {
-    std::string key;
-    std::string text;
-    int id = 0;
-    std::vector<AssignmentMenuSubItem> subItems;
-    bool operator==(const AssignmentMenuItem&) const = default;
+  std::string key;
+  std::string text;
+  int id = 0;
+  std::vector<AssignmentMenuSubItem> subItems;
+  bool operator==(const AssignmentMenuItem&) const = default;
 };
 
 // Category Ids of the top-level items that carry sub-items.

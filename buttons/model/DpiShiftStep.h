@@ -10,8 +10,8 @@
 
 namespace buttons {
 
-inline constexpr std::array<ValueMenuItem, 4> kDpiShiftStepItems{{
-    {"250", 1}, {"500", 2}, {"750", 3}, {"1000", 4}}};
+inline constexpr std::array<ValueMenuItem, 4> kDpiShiftStepItems{
+    {{"250", 1}, {"500", 2}, {"750", 3}, {"1000", 4}}};
 // The step menu opens this far left of the step button's left edge.
 inline constexpr int kDpiShiftMenuOffsetX = 1;
 
@@ -19,18 +19,18 @@ inline constexpr int kDpiShiftMenuOffsetX = 1;
 std::string_view DpiShiftStepText(int step);
 
 class DpiShiftStep {
-public:
-    int step() const { return step_; }
-    // The step button's caption: empty until a step was chosen.
-    std::string_view caption() const { return caption_; }
+ public:
+  int step() const { return step_; }
+  // The step button's caption: empty until a step was chosen.
+  std::string_view caption() const { return caption_; }
 
-    // A choice of the step menu (lParam of 0x501, Id << 16); choices that
-    // name no step are ignored. True when the step changed its caption.
-    bool Choose(long long lParam);
+  // A choice of the step menu (lParam of 0x501, Id << 16); choices that
+  // name no step are ignored. True when the step changed its caption.
+  bool Choose(long long lParam);
 
-private:
-    int step_ = 1;
-    std::string_view caption_;
+ private:
+  int step_ = 1;
+  std::string_view caption_;
 };
 
 }  // namespace buttons

@@ -5,10 +5,11 @@ namespace buttons {
 namespace {
 
 struct FunctionLabel {
-    std::uint8_t code;
-    std::string_view key;
+  std::uint8_t code;
+  std::string_view key;
 };
 
+// clang-format off
 constexpr FunctionLabel kFunctionLabels[] = {
     {1, "CLICK"},          {2, "MENU"},           {3, "MIDDLE"},        {4, "DBCLICK"},
     {7, "OFFBUTTON"},      {9, "XSHOOT"},         {10, "BUTTON4"},      {11, "BUTTON5"},
@@ -24,14 +25,15 @@ constexpr FunctionLabel kFunctionLabels[] = {
     {101, "GUNFIREKEY"},   {113, "SHIFT1"},       {114, "SHIFT2"},      {115, "SHIFT3"},
     {116, "SHIFT4"},       {117, "SHIFT5"},
 };
+// clang-format on
 
 }  // namespace
 
 std::string_view FunctionLabelKey(int code) {
-    for (const FunctionLabel& label : kFunctionLabels) {
-        if (label.code == code) return label.key;
-    }
-    return {};
+  for (const FunctionLabel& label : kFunctionLabels) {
+    if (label.code == code) return label.key;
+  }
+  return {};
 }
 
 }  // namespace buttons

@@ -12,21 +12,21 @@
 namespace buttons {
 
 struct GunfireValues {
-    static constexpr int kSliderMin = 10;
-    static constexpr int kSliderMax = 200;
-    static constexpr int kSliderId = 10011;
-    static constexpr int kSecondFieldId = 0x5001;  // Param2, at most 4 characters
-    static constexpr int kFirstFieldId = 0x5002;   // Param1, at most 3 characters
+  static constexpr int kSliderMin = 10;
+  static constexpr int kSliderMax = 200;
+  static constexpr int kSliderId = 10011;
+  static constexpr int kSecondFieldId = 0x5001;  // Param2, at most 4 characters
+  static constexpr int kFirstFieldId = 0x5002;   // Param1, at most 3 characters
 
-    int slider = 30;
-    int first = 3;
-    int second = 10;
+  int slider = 30;
+  int first = 3;
+  int second = 10;
 
-    // The values the dialog opens with: the slot's own for a function 101
-    // slot, the values above for any other.
-    static GunfireValues Of(const settings::ButtonAssignment& slot);
+  // The values the dialog opens with: the slot's own for a function 101
+  // slot, the values above for any other.
+  static GunfireValues Of(const settings::ButtonAssignment& slot);
 
-    bool operator==(const GunfireValues&) const = default;
+  bool operator==(const GunfireValues&) const = default;
 };
 
 // The text a number field takes after a key was released in it, or none

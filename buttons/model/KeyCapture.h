@@ -29,10 +29,10 @@ namespace buttons {
 // One event as the dialog hands it on: release flag, virtual key and flags
 // (the high word of the key data: scan code in bits 0-7, extended 0x100).
 struct KeyEvent {
-    bool release = false;
-    unsigned vk = 0;
-    unsigned flags = 0;
-    bool operator==(const KeyEvent&) const = default;
+  bool release = false;
+  unsigned vk = 0;
+  unsigned flags = 0;
+  bool operator==(const KeyEvent&) const = default;
 };
 
 inline constexpr unsigned kExtendedKeyFlag = 0x100;
@@ -54,41 +54,41 @@ unsigned NormaliseKey(unsigned vk, unsigned flags);
 // and HID usage (0 when not in the usage table); none when the message is
 // ignored (releases included: single-key mode stores presses only).
 struct CapturedKey {
-    unsigned vk = 0;
-    std::uint8_t usage = 0;
-    bool operator==(const CapturedKey&) const = default;
+  unsigned vk = 0;
+  std::uint8_t usage = 0;
+  bool operator==(const CapturedKey&) const = default;
 };
 std::optional<CapturedKey> NormaliseKeyMessage(UINT message, WPARAM vk, LPARAM keyData);
 
 class KeyCapture {
-public:
-    struct Entry {
-        unsigned vk = 0;
-        bool release = false;
-        std::uint8_t extra = 0;  // bits 0-6 of the stored flags byte
-        bool operator==(const Entry&) const = default;
-    };
+ public:
+  struct Entry {
+    unsigned vk = 0;
+    bool release = false;
+    std::uint8_t extra = 0;  // bits 0-6 of the stored flags byte
+    bool operator==(const Entry&) const = default;
+  };
 
-    // The key of an assignment as the dialog opens on it: one event when
-    // Param2 is 1, none otherwise; shown highlighted until a key is pressed.
-    void Load(const settings::ButtonAssignment& slot);
+  // The key of an assignment as the dialog opens on it: one event when
+  // Param2 is 1, none otherwise; shown highlighted until a key is pressed.
+  void Load(const settings::ButtonAssignment& slot);
 
-    // A captured event; true when the list changed (the display is then
-    // rebuilt). A press replaces the key; a release changes nothing.
-    bool OnKeyEvent(const KeyEvent& event);
+  // A captured event; true when the list changed (the display is then
+  // rebuilt). A press replaces the key; a release changes nothing.
+  bool OnKeyEvent(const KeyEvent& event);
 
-    const std::vector<Entry>& entries() const { return entries_; }
-    bool highlighted() const { return highlighted_; }
-    // The name of each press followed by one blank.
-    std::string DisplayText() const;
+  const std::vector<Entry>& entries() const { return entries_; }
+  bool highlighted() const { return highlighted_; }
+  // The name of each press followed by one blank.
+  std::string DisplayText() const;
 
-    // OK: Param1 1, Param2 the event count, the events into KeyEvents (the
-    // rest zeroed), Function 5 with a key and 7 without.
-    void WriteTo(settings::ButtonAssignment& slot) const;
+  // OK: Param1 1, Param2 the event count, the events into KeyEvents (the
+  // rest zeroed), Function 5 with a key and 7 without.
+  void WriteTo(settings::ButtonAssignment& slot) const;
 
-private:
-    std::vector<Entry> entries_;
-    bool highlighted_ = false;
+ private:
+  std::vector<Entry> entries_;
+  bool highlighted_ = false;
 };
 
 }  // namespace buttons

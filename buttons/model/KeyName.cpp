@@ -10,10 +10,11 @@ namespace buttons {
 namespace {
 
 struct FixedName {
-    unsigned vk;
-    std::string_view name;
+  unsigned vk;
+  std::string_view name;
 };
 
+// clang-format off
 constexpr FixedName kFixedNames[] = {
     {0x08, "Backspace"}, {0x09, "Tab"},      {0x0C, "Clear"},    {0x0D, "Enter"},
     {0x10, "Shift"},     {0x11, "Ctrl"},     {0x12, "Alt"},      {0x13, "Pause"},
@@ -32,34 +33,35 @@ constexpr FixedName kFixedNames[] = {
     {0xA0, "LShift"},    {0xA1, "RShift"},   {0xA2, "LCtrl"},    {0xA3, "RCtrl"},
     {0xA4, "LAlt"},      {0xA5, "RAlt"},
 };
+// clang-format on
 
 constexpr unsigned kNumLock = 0x90;
 
 // The fixed name of vk, or null when it has none.
 const FixedName* FindFixedName(unsigned vk) {
-    for (const FixedName& fixed : kFixedNames) {
-        if (fixed.vk == vk) return &fixed;
-    }
-    return nullptr;
+  for (const FixedName& fixed : kFixedNames) {
+    if (fixed.vk == vk) return &fixed;
+  }
+  return nullptr;
 }
 
 // The character of vk through the layout's scan code and key translation,
 // with an all-zero keyboard state; 0 when the key types nothing.
 char TypedCharacter(unsigned vk) {
-    const UINT scan = MapVirtualKey(vk, MAPVK_VK_TO_VSC);
-    const std::array<BYTE, 256> noModifiers{};
-    WORD out[2] = {0, 0};
-    if (ToAscii(vk, scan, noModifiers.data(), out, 0) != 1) return 0;
-    char ch = static_cast<char>(out[0] & 0xFF);
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-    return ch;
+  const UINT scan = MapVirtualKey(vk, MAPVK_VK_TO_VSC);
+  const std::array<BYTE, 256> noModifiers{};
+  WORD out[2] = {0, 0};
+  if (ToAscii(vk, scan, noModifiers.data(), out, 0) != 1) return 0;
+  char ch = static_cast<char>(out[0] & 0xFF);
+  if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  return ch;
 }
 
 std::string NameOf(unsigned vk, bool captureDialog) {
-    if (captureDialog && vk == kNumLock) return "Numl";
-    if (const FixedName* fixed = FindFixedName(vk)) return std::string(fixed->name);
-    const char ch = TypedCharacter(vk);
-    return ch == 0 ? std::string() : std::string(1, ch);
+  if (captureDialog && vk == kNumLock) return "Numl";
+  if (const FixedName* fixed = FindFixedName(vk)) return std::string(fixed->name);
+  const char ch = TypedCharacter(vk);
+  return ch == 0 ? std::string() : std::string(1, ch);
 }
 
 }  // namespace
@@ -69,9 +71,9 @@ std::string KeyName(unsigned vk) { return NameOf(vk, false); }
 std::string CapturedKeyName(unsigned vk) { return NameOf(vk, true); }
 
 std::string KeyCharacterText(unsigned vk) {
-    const char ch = TypedCharacter(vk);
-    if (ch < 0x20 || ch > 0x7E) return {};
-    return std::string(1, ch);
+  const char ch = TypedCharacter(vk);
+  if (ch < 0x20 || ch > 0x7E) return {};
+  return std::string(1, ch);
 }
 
 }  // namespace buttons

@@ -11,16 +11,16 @@ namespace buttons {
 inline constexpr UINT kMenuChoiceMessage = 0x501;
 
 struct MenuChoice {
-    int item = 0;     // index of the top-level item
-    int subItem = 0;  // index of the sub-item (0 for a top-level choice)
-    int topId = 0;    // Id of the top-level item
-    int subId = 0;    // Id of the sub-item, 0 for a top-level choice
+  int item = 0;     // index of the top-level item
+  int subItem = 0;  // index of the sub-item (0 for a top-level choice)
+  int topId = 0;    // Id of the top-level item
+  int subId = 0;    // Id of the sub-item, 0 for a top-level choice
 
-    static MenuChoice FromMessage(WPARAM wParam, LPARAM lParam);
-    // The message parameters that report this choice.
-    WPARAM wParam() const;
-    LPARAM lParam() const;
-    bool operator==(const MenuChoice&) const = default;
+  static MenuChoice FromMessage(WPARAM wParam, LPARAM lParam);
+  // The message parameters that report this choice.
+  WPARAM wParam() const;
+  LPARAM lParam() const;
+  bool operator==(const MenuChoice&) const = default;
 };
 
 // The choice of top-level item `item` with Id `id` (no sub-items).

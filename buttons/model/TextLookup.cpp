@@ -7,9 +7,9 @@
 namespace buttons {
 
 TextLookup LanguageTextLookup(std::string languageFile) {
-    return [file = std::move(languageFile)](std::string_view section, std::string_view key) {
-        return LookupText(file, section, key);
-    };
+  return [file = std::move(languageFile)](std::string_view section, std::string_view key) {
+    return LookupText(file, section, key);
+  };
 }
 
 }  // namespace buttons

@@ -7,18 +7,18 @@
 namespace macros {
 
 enum class DelayMode {
-    kReal = 0,   // the time that passed
-    kFixed = 1,  // the value of the fixed-delay field
-    kNone = 2,   // no delays
+  kReal = 0,   // the time that passed
+  kFixed = 1,  // the value of the fixed-delay field
+  kNone = 2,   // no delays
 };
 
 struct DelaySettings {
-    DelayMode mode = DelayMode::kReal;
-    // Text of the fixed-delay number field, in milliseconds.
-    std::string fixedDelayText;
+  DelayMode mode = DelayMode::kReal;
+  // Text of the fixed-delay number field, in milliseconds.
+  std::string fixedDelayText;
 
-    // The fixed delay; a value below 10 sets the field to "10" and gives 10.
-    int TakeFixedDelay();
+  // The fixed delay; a value below 10 sets the field to "10" and gives 10.
+  int TakeFixedDelay();
 };
 
 // Longest delay recorded or inserted between two events.

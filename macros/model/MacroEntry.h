@@ -9,10 +9,10 @@
 namespace macros {
 
 enum class EntryKind : std::uint8_t {
-    kMouseButton = 1,  // data: button code (1 left, 2 right, 4 middle), 0
-    kMovement = 2,     // data: horizontal step, vertical step
-    kKey = 4,          // data: HID usage ID, 0
-    kDelay = 6,        // data: 10 ms units, low byte first
+  kMouseButton = 1,  // data: button code (1 left, 2 right, 4 middle), 0
+  kMovement = 2,     // data: horizontal step, vertical step
+  kKey = 4,          // data: HID usage ID, 0
+  kDelay = 6,        // data: 10 ms units, low byte first
 };
 
 // Mouse-button codes of kind 1.
@@ -21,35 +21,35 @@ inline constexpr std::uint8_t kRightButton = 2;
 inline constexpr std::uint8_t kMiddleButton = 4;
 
 struct MacroEntry {
-    static constexpr std::uint8_t kPressedFlag = 0x80;
-    static constexpr unsigned kMaxDelayUnits = 0xFFFF;
+  static constexpr std::uint8_t kPressedFlag = 0x80;
+  static constexpr unsigned kMaxDelayUnits = 0xFFFF;
 
-    std::array<std::uint8_t, 3> bytes{};
+  std::array<std::uint8_t, 3> bytes{};
 
-    // Units above kMaxDelayUnits are stored as kMaxDelayUnits.
-    static MacroEntry Delay(unsigned units);
-    static MacroEntry Key(std::uint8_t usage, bool pressed);
-    static MacroEntry MouseButton(std::uint8_t code, bool pressed);
-    static MacroEntry Movement(std::uint8_t horizontal, std::uint8_t vertical);
+  // Units above kMaxDelayUnits are stored as kMaxDelayUnits.
+  static MacroEntry Delay(unsigned units);
+  static MacroEntry Key(std::uint8_t usage, bool pressed);
+  static MacroEntry MouseButton(std::uint8_t code, bool pressed);
+  static MacroEntry Movement(std::uint8_t horizontal, std::uint8_t vertical);
 
-    std::uint8_t kind() const { return bytes[0] & 0x7F; }
-    bool Is(EntryKind k) const { return kind() == static_cast<std::uint8_t>(k); }
-    bool pressed() const { return (bytes[0] & kPressedFlag) != 0; }
-    // All three bytes 0.
-    bool IsEmpty() const { return bytes[0] == 0 && bytes[1] == 0 && bytes[2] == 0; }
-    // Not empty and of one of the four kinds the macro list shows.
-    bool IsShown() const;
+  std::uint8_t kind() const { return bytes[0] & 0x7F; }
+  bool Is(EntryKind k) const { return kind() == static_cast<std::uint8_t>(k); }
+  bool pressed() const { return (bytes[0] & kPressedFlag) != 0; }
+  // All three bytes 0.
+  bool IsEmpty() const { return bytes[0] == 0 && bytes[1] == 0 && bytes[2] == 0; }
+  // Not empty and of one of the four kinds the macro list shows.
+  bool IsShown() const;
 
-    unsigned delayUnits() const { return bytes[1] | (bytes[2] << 8); }
-    unsigned delayMs() const { return delayUnits() * 10; }
-    void SetDelayUnits(unsigned units);
+  unsigned delayUnits() const { return bytes[1] | (bytes[2] << 8); }
+  unsigned delayMs() const { return delayUnits() * 10; }
+  void SetDelayUnits(unsigned units);
 
-    std::uint8_t keyUsage() const { return bytes[1]; }
-    std::uint8_t buttonCode() const { return bytes[1]; }
-    std::uint8_t horizontalStep() const { return bytes[1]; }
-    std::uint8_t verticalStep() const { return bytes[2]; }
+  std::uint8_t keyUsage() const { return bytes[1]; }
+  std::uint8_t buttonCode() const { return bytes[1]; }
+  std::uint8_t horizontalStep() const { return bytes[1]; }
+  std::uint8_t verticalStep() const { return bytes[2]; }
 
-    bool operator==(const MacroEntry&) const = default;
+  bool operator==(const MacroEntry&) const = default;
 };
 
 static_assert(sizeof(MacroEntry) == 3);
@@ -60,8 +60,8 @@ static_assert(sizeof(MacroEntry) == 3);
 enum class MoveDirection { kNone, kUp, kDown, kLeft, kRight };
 
 struct Movement {
-    MoveDirection direction = MoveDirection::kNone;
-    int size = 0;
+  MoveDirection direction = MoveDirection::kNone;
+  int size = 0;
 };
 
 // Direction and size of a movement entry; kNone and 0 for other kinds.

@@ -1,9 +1,9 @@
 #include "macros/model/MacroLibrary.h"
 
+#include "common/IniFile.h"
 #include "common/ServiceMessageNumbers.h"
 #include "macros/model/MacroFile.h"
 #include "platform/os/FileSystem.h"
-#include "common/IniFile.h"
 
 #include <algorithm>
 
@@ -22,82 +22,82 @@ MacroLibrary::MacroLibrary(std::string settingsPath, std::string macroFolder)
     : settingsPath_(std::move(settingsPath)), macroFolder_(std::move(macroFolder)) {}
 
 int MacroLibrary::LoadMacroList() {
-    names_.clear();
-    settings::IniFile file(settingsPath_);
-    file.BeginBatch();  // one read of the file for all slots
-    for (int slot = 0; slot < kSlots; ++slot) {
-        std::string name = file.GetString(kListSection, SlotKey(slot), "");
-        if (!name.empty() && IsValidMacroName(name)) names_.push_back(std::move(name));
-    }
-    return size();
+  names_.clear();
+  settings::IniFile file(settingsPath_);
+  file.BeginBatch();  // one read of the file for all slots
+  for (int slot = 0; slot < kSlots; ++slot) {
+    std::string name = file.GetString(kListSection, SlotKey(slot), "");
+    if (!name.empty() && IsValidMacroName(name)) names_.push_back(std::move(name));
+  }
+  return size();
 }
 
 bool MacroLibrary::AddMacroName(const std::string& name) {
-    settings::IniFile file(settingsPath_);
-    file.SetFlush(flush_);
-    file.BeginBatch();
-    (void)file.GetInt(kListSection, kCountKey, -1);  // read, its value unused
-    for (int slot = 0; slot < kSlots; ++slot) {
-        if (!file.GetString(kListSection, SlotKey(slot), "").empty()) continue;
-        file.WriteString(kListSection, SlotKey(slot), name);
-        return file.CommitBatch();
-    }
-    file.DiscardBatch();
-    return false;
+  settings::IniFile file(settingsPath_);
+  file.SetFlush(flush_);
+  file.BeginBatch();
+  (void)file.GetInt(kListSection, kCountKey, -1);  // read, its value unused
+  for (int slot = 0; slot < kSlots; ++slot) {
+    if (!file.GetString(kListSection, SlotKey(slot), "").empty()) continue;
+    file.WriteString(kListSection, SlotKey(slot), name);
+    return file.CommitBatch();
+  }
+  file.DiscardBatch();
+  return false;
 }
 
 void MacroLibrary::RemoveMacroName(const std::string& name) {
-    const int slot = FindMacroSlot(name);
-    if (slot >= 0) {
-        settings::IniFile file(settingsPath_);
-        file.SetFlush(flush_);
-        file.WriteString(kListSection, SlotKey(slot), "");
-    }
-    LoadMacroList();
+  const int slot = FindMacroSlot(name);
+  if (slot >= 0) {
+    settings::IniFile file(settingsPath_);
+    file.SetFlush(flush_);
+    file.WriteString(kListSection, SlotKey(slot), "");
+  }
+  LoadMacroList();
 }
 
 int MacroLibrary::FindMacroSlot(const std::string& name) const {
-    settings::IniFile file(settingsPath_);
-    file.BeginBatch();
-    for (int slot = 0; slot < kSlots; ++slot)
-        if (file.GetString(kListSection, SlotKey(slot), "") == name) return slot;
-    return -1;
+  settings::IniFile file(settingsPath_);
+  file.BeginBatch();
+  for (int slot = 0; slot < kSlots; ++slot)
+    if (file.GetString(kListSection, SlotKey(slot), "") == name) return slot;
+  return -1;
 }
 
 int MacroLibrary::IndexOf(const std::string& name) const {
-    const auto it = std::find(names_.begin(), names_.end(), name);
-    return it == names_.end() ? -1 : static_cast<int>(it - names_.begin());
+  const auto it = std::find(names_.begin(), names_.end(), name);
+  return it == names_.end() ? -1 : static_cast<int>(it - names_.begin());
 }
 
 bool MacroLibrary::IsValidMacroName(std::string_view name) {
-    if (name.empty() || name == "." || name == "..") return false;
-    if (name.size() > kLongestName) return false;
-    if (IsBlank(name.front()) || IsBlank(name.back())) return false;
-    for (const char c : name) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '/' || c == '\\' || u < 0x20 || u == 0x7F) return false;
-    }
-    return true;
+  if (name.empty() || name == "." || name == "..") return false;
+  if (name.size() > kLongestName) return false;
+  if (IsBlank(name.front()) || IsBlank(name.back())) return false;
+  for (const char c : name) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '/' || c == '\\' || u < 0x20 || u == 0x7F) return false;
+  }
+  return true;
 }
 
 std::string MacroLibrary::MacroFilePath(const std::string& name) const {
-    if (!IsValidMacroName(name)) return {};
-    return macroFolder_ + name + kMacroExtension;
+  if (!IsValidMacroName(name)) return {};
+  return macroFolder_ + name + kMacroExtension;
 }
 
 std::string MacroLibrary::NewMacroName(const std::string& base) const {
-    if (!IsValidMacroName(base + "1")) return {};
-    for (long n = 1;; ++n) {
-        std::string name = base + std::to_string(n);
-        if (!platform::os::FileExists(MacroFilePath(name))) return name;
-    }
+  if (!IsValidMacroName(base + "1")) return {};
+  for (long n = 1;; ++n) {
+    std::string name = base + std::to_string(n);
+    if (!platform::os::FileExists(MacroFilePath(name))) return name;
+  }
 }
 
 bool MacroLibrary::NotifyMacroChanged(settings::DeviceNotifier* notifier, const std::string& name,
                                       bool deleted) const {
-    if (notifier == nullptr) return false;
-    notifier->Post(external::kMacroChanged, FindMacroSlot(name), deleted ? 1 : 0);
-    return true;
+  if (notifier == nullptr) return false;
+  notifier->Post(external::kMacroChanged, FindMacroSlot(name), deleted ? 1 : 0);
+  return true;
 }
 
 }  // namespace macros

@@ -17,62 +17,61 @@
 namespace macros {
 
 class MacroLibrary {
-public:
-    static constexpr int kSlots = 20;
+ public:
+  static constexpr int kSlots = 20;
 
-    // `macroFolder` ends with "/".
-    MacroLibrary(std::string settingsPath = {}, std::string macroFolder = {});
+  // `macroFolder` ends with "/".
+  MacroLibrary(std::string settingsPath = {}, std::string macroFolder = {});
 
-    void SetSettingsPath(std::string path) { settingsPath_ = std::move(path); }
-    void SetMacroFolder(std::string folder) { macroFolder_ = std::move(folder); }
-    const std::string& settingsPath() const { return settingsPath_; }
-    const std::string& macroFolder() const { return macroFolder_; }
-    void SetFlush(platform::FileFlush flush) { flush_ = flush; }
-    platform::FileFlush flush() const { return flush_; }
+  void SetSettingsPath(std::string path) { settingsPath_ = std::move(path); }
+  void SetMacroFolder(std::string folder) { macroFolder_ = std::move(folder); }
+  const std::string& settingsPath() const { return settingsPath_; }
+  const std::string& macroFolder() const { return macroFolder_; }
+  void SetFlush(platform::FileFlush flush) { flush_ = flush; }
+  platform::FileFlush flush() const { return flush_; }
 
-    // Empties the name list and appends the text of every non-empty slot in
-    // slot order; returns how many were appended. A name that cannot be a
-    // file name (IsValidMacroName) is left out, so no path is ever formed
-    // from it.
-    int LoadMacroList();
-    // Writes `name` into the first free slot; false when there is none.
-    bool AddMacroName(const std::string& name);
-    // Empties the first slot holding exactly `name`, then LoadMacroList.
-    void RemoveMacroName(const std::string& name);
-    // First slot holding exactly `name`; -1 when none does.
-    int FindMacroSlot(const std::string& name) const;
+  // Empties the name list and appends the text of every non-empty slot in
+  // slot order; returns how many were appended. A name that cannot be a
+  // file name (IsValidMacroName) is left out, so no path is ever formed
+  // from it.
+  int LoadMacroList();
+  // Writes `name` into the first free slot; false when there is none.
+  bool AddMacroName(const std::string& name);
+  // Empties the first slot holding exactly `name`, then LoadMacroList.
+  void RemoveMacroName(const std::string& name);
+  // First slot holding exactly `name`; -1 when none does.
+  int FindMacroSlot(const std::string& name) const;
 
-    const std::vector<std::string>& names() const { return names_; }
-    int size() const { return static_cast<int>(names_.size()); }
-    bool IsFull() const { return size() >= kSlots; }
-    // Position of `name` in the name list; -1 when it is not listed.
-    int IndexOf(const std::string& name) const;
+  const std::vector<std::string>& names() const { return names_; }
+  int size() const { return static_cast<int>(names_.size()); }
+  bool IsFull() const { return size() >= kSlots; }
+  // Position of `name` in the name list; -1 when it is not listed.
+  int IndexOf(const std::string& name) const;
 
-    // A name usable as a file name in the macro folder and as an INI value:
-    // not empty, not "." or "..", no "/" or "\", no control character (NUL
-    // included), no blank at either end (the INI reader drops those), at
-    // most kLongestName bytes.
-    static bool IsValidMacroName(std::string_view name);
-    // Leaves room within a file name's 255 bytes for the extension and for
-    // the temporary and lock files that writing the macro file makes beside it.
-    static constexpr std::size_t kLongestName = 200;
+  // A name usable as a file name in the macro folder and as an INI value:
+  // not empty, not "." or "..", no "/" or "\", no control character (NUL
+  // included), no blank at either end (the INI reader drops those), at
+  // most kLongestName bytes.
+  static bool IsValidMacroName(std::string_view name);
+  // Leaves room within a file name's 255 bytes for the extension and for
+  // the temporary and lock files that writing the macro file makes beside it.
+  static constexpr std::size_t kLongestName = 200;
 
-    // macro folder + name + ".macro"; empty for a name that is not valid.
-    std::string MacroFilePath(const std::string& name) const;
-    // The first of base + "1", base + "2" ... whose file does not exist;
-    // empty when base followed by a number is not a valid name.
-    std::string NewMacroName(const std::string& base) const;
+  // macro folder + name + ".macro"; empty for a name that is not valid.
+  std::string MacroFilePath(const std::string& name) const;
+  // The first of base + "1", base + "2" ... whose file does not exist;
+  // empty when base followed by a number is not a valid name.
+  std::string NewMacroName(const std::string& base) const;
 
-    // Posts external::kMacroChanged (0x514) with FindMacroSlot(name) and `deleted`;
-    // nothing without a notifier.
-    bool NotifyMacroChanged(settings::DeviceNotifier* notifier, const std::string& name,
-                            bool deleted) const;
+  // Posts external::kMacroChanged (0x514) with FindMacroSlot(name) and `deleted`;
+  // nothing without a notifier.
+  bool NotifyMacroChanged(settings::DeviceNotifier* notifier, const std::string& name, bool deleted) const;
 
-private:
-    std::string settingsPath_;
-    std::string macroFolder_;
-    platform::FileFlush flush_ = platform::FileFlush::kFlush;
-    std::vector<std::string> names_;
+ private:
+  std::string settingsPath_;
+  std::string macroFolder_;
+  platform::FileFlush flush_ = platform::FileFlush::kFlush;
+  std::vector<std::string> names_;
 };
 
 }  // namespace macros

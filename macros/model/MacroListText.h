@@ -11,28 +11,28 @@ namespace macros {
 // Picture numbers carried as list item values.
 inline constexpr int kPicturePress = 149;
 inline constexpr int kPictureRelease = 148;
-inline constexpr int kPictureNone = 0;       // delays, library names
+inline constexpr int kPictureNone = 0;  // delays, library names
 inline constexpr int kPictureMovement = 160;
 
 // Language texts of section "BUTTONPAGE" used in the list.
 struct MacroTexts {
-    std::string ms;         // "MS"
-    std::string click;      // "CLICK", left button
-    std::string menu;       // "MENU", right button
-    std::string middle;     // "MIDDLE"
-    std::string moveUp;     // "MOVEUP"
-    std::string moveDown;   // "MOVEDOWN"
-    std::string moveLeft;   // "MOVELEFT"
-    std::string moveRight;  // "MOVERIGHT"
+  std::string ms;         // "MS"
+  std::string click;      // "CLICK", left button
+  std::string menu;       // "MENU", right button
+  std::string middle;     // "MIDDLE"
+  std::string moveUp;     // "MOVEUP"
+  std::string moveDown;   // "MOVEDOWN"
+  std::string moveLeft;   // "MOVELEFT"
+  std::string moveRight;  // "MOVERIGHT"
 };
 
 // Looks the texts up in a language file.
 MacroTexts LoadMacroTexts(const std::string& languageFile);
 
 struct MacroListItem {
-    std::string text;
-    int picture = kPictureNone;
-    bool operator==(const MacroListItem&) const = default;
+  std::string text;
+  int picture = kPictureNone;
+  bool operator==(const MacroListItem&) const = default;
 };
 
 // "%d %s" with the milliseconds and the unit text.

@@ -17,14 +17,14 @@ constexpr int kLongestLoopCount = 255;
 
 // The file name without its folder and its last extension.
 std::string FileTitle(const std::string& path) {
-    const std::string name = std::filesystem::path(path).filename().string();
-    const std::size_t dot = name.rfind('.');
-    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+  const std::string name = std::filesystem::path(path).filename().string();
+  const std::size_t dot = name.rfind('.');
+  return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
-    std::error_code error;
-    return std::filesystem::equivalent(a, b, error) && !error;
+  std::error_code error;
+  return std::filesystem::equivalent(a, b, error) && !error;
 }
 }  // namespace
 
@@ -34,29 +34,29 @@ MacroModel::MacroModel(MacroLibrary library, MacroTexts texts, settings::DeviceN
 // --- Saving ----------------------------------------------------------------
 
 void MacroModel::EnsureMacroFolder() const {
-    // The macro folder lives in the data folder, which is never created here.
-    const std::string& folder = library_.macroFolder();
-    if (folder.empty() || platform::os::IsDirectory(folder)) return;
-    const std::string parent = std::filesystem::path(folder).parent_path().parent_path().string();
-    if (platform::os::IsDirectory(parent)) platform::os::CreateFolderChain(folder);
+  // The macro folder lives in the data folder, which is never created here.
+  const std::string& folder = library_.macroFolder();
+  if (folder.empty() || platform::os::IsDirectory(folder)) return;
+  const std::string parent = std::filesystem::path(folder).parent_path().parent_path().string();
+  if (platform::os::IsDirectory(parent)) platform::os::CreateFolderChain(folder);
 }
 
 bool MacroModel::WriteTo(const std::string& path, platform::IniAccess access) {
-    if (path.empty()) return false;
-    EnsureMacroFolder();
-    const bool ok = WriteMacroFile(path, entries_.block(), entries_.count(),
-                                   IntegerOfText(loopText_), library_.flush(), access);
-    library_.LoadMacroList();
-    return ok;
+  if (path.empty()) return false;
+  EnsureMacroFolder();
+  const bool ok = WriteMacroFile(path, entries_.block(), entries_.count(), IntegerOfText(loopText_),
+                                 library_.flush(), access);
+  library_.LoadMacroList();
+  return ok;
 }
 
 MacroOutcome MacroModel::Save() {
-    MacroOutcome outcome;
-    outcome.listChanged = true;
-    if (!HasMacro()) return outcome;
-    outcome.saved = WriteTo(CurrentFilePath());
-    outcome.notified = library_.NotifyMacroChanged(notifier_, currentName_, false);
-    return outcome;
+  MacroOutcome outcome;
+  outcome.listChanged = true;
+  if (!HasMacro()) return outcome;
+  outcome.saved = WriteTo(CurrentFilePath());
+  outcome.notified = library_.NotifyMacroChanged(notifier_, currentName_, false);
+  return outcome;
 }
 
 MacroOutcome MacroModel::SaveIf(bool changed) { return changed ? Save() : MacroOutcome{}; }
@@ -64,184 +64,184 @@ MacroOutcome MacroModel::SaveIf(bool changed) { return changed ? Save() : MacroO
 // --- Showing a macro -----------------------------------------------------------
 
 void MacroModel::ShowCurrentMacro() {
-    MacroBlock block = entries_.block();
-    if (const std::string path = CurrentFilePath(); !path.empty()) ReadMacroFile(path, block);
-    entries_.Show(block, texts_);
+  MacroBlock block = entries_.block();
+  if (const std::string path = CurrentFilePath(); !path.empty()) ReadMacroFile(path, block);
+  entries_.Show(block, texts_);
 }
 
 void MacroModel::ShowLoopCount() {
-    const std::string path = CurrentFilePath();
-    // A file from elsewhere may hold any number: kept to 0 .. 255 as a typed
-    // loop count is, so the field never shows more and the next save is valid.
-    const int loop = std::clamp(path.empty() ? 0 : ReadLoopTime(path), 0, kLongestLoopCount);
-    loopOn_ = loop != 0;
-    loopText_ = std::to_string(loop);
+  const std::string path = CurrentFilePath();
+  // A file from elsewhere may hold any number: kept to 0 .. 255 as a typed
+  // loop count is, so the field never shows more and the next save is valid.
+  const int loop = std::clamp(path.empty() ? 0 : ReadLoopTime(path), 0, kLongestLoopCount);
+  loopOn_ = loop != 0;
+  loopText_ = std::to_string(loop);
 }
 
 void MacroModel::MakeCurrent(const std::string& name) {
-    currentName_ = name;
-    libraryIndex_ = library_.IndexOf(name);
+  currentName_ = name;
+  libraryIndex_ = library_.IndexOf(name);
 }
 
 MacroOutcome MacroModel::PageShown() {
-    editor_.ClearClipboard();
-    delays_.mode = DelayMode::kReal;
-    if (HasMacro()) ShowLoopCount();
-    MacroOutcome outcome;
-    outcome.listChanged = true;
-    outcome.macroChanged = true;
-    return outcome;
+  editor_.ClearClipboard();
+  delays_.mode = DelayMode::kReal;
+  if (HasMacro()) ShowLoopCount();
+  MacroOutcome outcome;
+  outcome.listChanged = true;
+  outcome.macroChanged = true;
+  return outcome;
 }
 
 // --- Library operations ------------------------------------------------------
 
 MacroOutcome MacroModel::ShowFirstMacro() {
-    if (library_.LoadMacroList() == 0) return {};
-    return ChooseMacro(0);
+  if (library_.LoadMacroList() == 0) return {};
+  return ChooseMacro(0);
 }
 
 MacroOutcome MacroModel::ChooseMacro(int index) {
-    if (index < 0 || index >= library_.size()) return {};
-    MakeCurrent(library_.names()[index]);
-    libraryIndex_ = index;
-    ShowCurrentMacro();
-    ShowLoopCount();
-    MacroOutcome outcome;
-    outcome.listChanged = true;
-    outcome.macroChanged = true;
-    return outcome;
+  if (index < 0 || index >= library_.size()) return {};
+  MakeCurrent(library_.names()[index]);
+  libraryIndex_ = index;
+  ShowCurrentMacro();
+  ShowLoopCount();
+  MacroOutcome outcome;
+  outcome.listChanged = true;
+  outcome.macroChanged = true;
+  return outcome;
 }
 
 MacroOutcome MacroModel::NewMacro(const std::string& baseName) {
-    if (library_.IsFull()) return {};
-    const std::string name = library_.NewMacroName(baseName);
-    if (name.empty()) {
-        MacroOutcome refused;
-        refused.refused = true;
-        return refused;
-    }
-    entries_.Clear();
-    MacroOutcome outcome;
-    outcome.saved = WriteTo(library_.MacroFilePath(name));
-    library_.AddMacroName(name);
-    library_.LoadMacroList();
-    MakeCurrent(name);
-    ShowLoopCount();
-    outcome.listChanged = true;
-    outcome.macroChanged = true;
-    return outcome;
+  if (library_.IsFull()) return {};
+  const std::string name = library_.NewMacroName(baseName);
+  if (name.empty()) {
+    MacroOutcome refused;
+    refused.refused = true;
+    return refused;
+  }
+  entries_.Clear();
+  MacroOutcome outcome;
+  outcome.saved = WriteTo(library_.MacroFilePath(name));
+  library_.AddMacroName(name);
+  library_.LoadMacroList();
+  MakeCurrent(name);
+  ShowLoopCount();
+  outcome.listChanged = true;
+  outcome.macroChanged = true;
+  return outcome;
 }
 
 MacroOutcome MacroModel::RenameMacro(const std::string& newName) {
-    if (!HasMacro() || newName.empty()) return {};
-    MacroOutcome outcome;
-    if (!MacroLibrary::IsValidMacroName(newName)) {
-        outcome.refused = true;
-        return outcome;
-    }
-    const std::string oldName = currentName_;
-    const std::string oldPath = CurrentFilePath();
-    const std::string newPath = library_.MacroFilePath(newName);
-    // The same name, or one the file system takes for the same file.
-    const bool sameFile = newName == oldName || SameFile(oldPath, newPath);
-    // Another macro's file is never overwritten by a rename.
-    if (!sameFile && platform::os::FileExists(newPath)) {
-        outcome.refused = true;
-        return outcome;
-    }
-    if (!WriteTo(newPath)) return outcome;  // the old macro stays as it was
-    outcome.saved = true;
-    library_.RemoveMacroName(oldName);
-    library_.AddMacroName(newName);
-    library_.LoadMacroList();
-    MakeCurrent(newName);
-    if (!sameFile) {
-        std::error_code ignored;
-        std::filesystem::remove(oldPath, ignored);
-    }
-    outcome.macroChanged = true;
+  if (!HasMacro() || newName.empty()) return {};
+  MacroOutcome outcome;
+  if (!MacroLibrary::IsValidMacroName(newName)) {
+    outcome.refused = true;
     return outcome;
+  }
+  const std::string oldName = currentName_;
+  const std::string oldPath = CurrentFilePath();
+  const std::string newPath = library_.MacroFilePath(newName);
+  // The same name, or one the file system takes for the same file.
+  const bool sameFile = newName == oldName || SameFile(oldPath, newPath);
+  // Another macro's file is never overwritten by a rename.
+  if (!sameFile && platform::os::FileExists(newPath)) {
+    outcome.refused = true;
+    return outcome;
+  }
+  if (!WriteTo(newPath)) return outcome;  // the old macro stays as it was
+  outcome.saved = true;
+  library_.RemoveMacroName(oldName);
+  library_.AddMacroName(newName);
+  library_.LoadMacroList();
+  MakeCurrent(newName);
+  if (!sameFile) {
+    std::error_code ignored;
+    std::filesystem::remove(oldPath, ignored);
+  }
+  outcome.macroChanged = true;
+  return outcome;
 }
 
 MacroOutcome MacroModel::DeleteMacro() {
-    if (!HasMacro()) return {};
-    MacroOutcome outcome;
-    std::error_code ignored;
-    std::filesystem::remove(CurrentFilePath(), ignored);
-    outcome.notified = library_.NotifyMacroChanged(notifier_, currentName_, true);
-    library_.RemoveMacroName(currentName_);
-    if (library_.size() > 0) {
-        MakeCurrent(library_.names().front());
-        ShowCurrentMacro();
-        library_.LoadMacroList();
-        ShowLoopCount();
-    } else {
-        MakeCurrent({});
-        entries_.Clear();
-    }
-    outcome.listChanged = true;
-    outcome.macroChanged = true;
-    return outcome;
+  if (!HasMacro()) return {};
+  MacroOutcome outcome;
+  std::error_code ignored;
+  std::filesystem::remove(CurrentFilePath(), ignored);
+  outcome.notified = library_.NotifyMacroChanged(notifier_, currentName_, true);
+  library_.RemoveMacroName(currentName_);
+  if (library_.size() > 0) {
+    MakeCurrent(library_.names().front());
+    ShowCurrentMacro();
+    library_.LoadMacroList();
+    ShowLoopCount();
+  } else {
+    MakeCurrent({});
+    entries_.Clear();
+  }
+  outcome.listChanged = true;
+  outcome.macroChanged = true;
+  return outcome;
 }
 
 MacroOutcome MacroModel::ImportMacro(const std::string& sourcePath) {
-    if (library_.IsFull()) return {};
-    MacroOutcome outcome;
-    const std::string name = FileTitle(sourcePath);
-    if (!MacroLibrary::IsValidMacroName(name)) {
-        outcome.refused = true;
-        return outcome;
-    }
-    // Copied by reading it whole and replacing the target, so importing a
-    // file from the macro folder itself leaves it intact.
-    std::string text;
-    if (platform::ReadWholeFile(sourcePath, text) == platform::FileReadResult::kRead) {
-        EnsureMacroFolder();
-        // The copy is a file of the macro folder: a writer sharing it waits.
-        const std::string target = library_.MacroFilePath(name);
-        const platform::FileLock lock(target);
-        platform::ReplaceFileAtomically(target, text, library_.flush());
-    }
-    library_.AddMacroName(name);
-    library_.LoadMacroList();
-    MakeCurrent(name);
-    ShowCurrentMacro();
-    // The field shows the imported macro's loop count, so the next save keeps it.
-    ShowLoopCount();
-    outcome.notified = library_.NotifyMacroChanged(notifier_, name, false);
-    outcome.listChanged = true;
-    outcome.macroChanged = true;
+  if (library_.IsFull()) return {};
+  MacroOutcome outcome;
+  const std::string name = FileTitle(sourcePath);
+  if (!MacroLibrary::IsValidMacroName(name)) {
+    outcome.refused = true;
     return outcome;
+  }
+  // Copied by reading it whole and replacing the target, so importing a
+  // file from the macro folder itself leaves it intact.
+  std::string text;
+  if (platform::ReadWholeFile(sourcePath, text) == platform::FileReadResult::kRead) {
+    EnsureMacroFolder();
+    // The copy is a file of the macro folder: a writer sharing it waits.
+    const std::string target = library_.MacroFilePath(name);
+    const platform::FileLock lock(target);
+    platform::ReplaceFileAtomically(target, text, library_.flush());
+  }
+  library_.AddMacroName(name);
+  library_.LoadMacroList();
+  MakeCurrent(name);
+  ShowCurrentMacro();
+  // The field shows the imported macro's loop count, so the next save keeps it.
+  ShowLoopCount();
+  outcome.notified = library_.NotifyMacroChanged(notifier_, name, false);
+  outcome.listChanged = true;
+  outcome.macroChanged = true;
+  return outcome;
 }
 
 MacroOutcome MacroModel::ExportMacro(const std::string& path) {
-    MacroOutcome outcome;
-    if (path.empty()) return outcome;
-    outcome.saved = WriteTo(path, platform::IniAccess::kUpdateUnshared);
-    return outcome;
+  MacroOutcome outcome;
+  if (path.empty()) return outcome;
+  outcome.saved = WriteTo(path, platform::IniAccess::kUpdateUnshared);
+  return outcome;
 }
 
 // --- Recording -------------------------------------------------------------------
 
 MacroOutcome MacroModel::StartRecording() {
-    recorder_.Start(entries_);
-    MacroOutcome outcome;
-    outcome.listChanged = true;
-    return outcome;
+  recorder_.Start(entries_);
+  MacroOutcome outcome;
+  outcome.listChanged = true;
+  return outcome;
 }
 
 MacroOutcome MacroModel::StartInsertRecording() {
-    recorder_.StartInsert();
-    return {};
+  recorder_.StartInsert();
+  return {};
 }
 
 MacroOutcome MacroModel::StopRecording() {
-    recorder_.Stop();
-    return Save();
+  recorder_.Stop();
+  return Save();
 }
 
 int MacroModel::OnHookKey(std::int64_t vk, std::int64_t flags, std::uint64_t tick) {
-    return recorder_.OnKey(entries_, delays_, texts_, vk, flags, tick);
+  return recorder_.OnKey(entries_, delays_, texts_, vk, flags, tick);
 }
 
 // --- Editing -------------------------------------------------------------------------
@@ -254,51 +254,51 @@ MacroOutcome MacroModel::Cut() { return SaveIf(editor_.Cut(entries_)); }
 MacroOutcome MacroModel::Paste() { return SaveIf(editor_.Paste(entries_, texts_)); }
 
 MacroOutcome MacroModel::InsertMouseClick(std::uint8_t button) {
-    const std::string fieldBefore = delays_.fixedDelayText;
-    MacroOutcome outcome = SaveIf(editor_.InsertMouseClick(entries_, delays_, texts_, button));
-    outcome.fixedDelayChanged = delays_.fixedDelayText != fieldBefore;
-    return outcome;
+  const std::string fieldBefore = delays_.fixedDelayText;
+  MacroOutcome outcome = SaveIf(editor_.InsertMouseClick(entries_, delays_, texts_, button));
+  outcome.fixedDelayChanged = delays_.fixedDelayText != fieldBefore;
+  return outcome;
 }
 
 int MacroModel::DelayDialogValue(int index) const {
-    return entries_.Contains(index) ? static_cast<int>(entries_.entry(index).delayMs()) : 0;
+  return entries_.Contains(index) ? static_cast<int>(entries_.entry(index).delayMs()) : 0;
 }
 
 MacroOutcome MacroModel::EditDelay(int index, int ms) {
-    return SaveIf(editor_.EditDelay(entries_, index, ms, texts_));
+  return SaveIf(editor_.EditDelay(entries_, index, ms, texts_));
 }
 
 Movement MacroModel::MovementDialogValue(int index) const {
-    return entries_.Contains(index) ? MovementOf(entries_.entry(index)) : Movement{};
+  return entries_.Contains(index) ? MovementOf(entries_.entry(index)) : Movement{};
 }
 
 MacroOutcome MacroModel::EditMovement(int index, int size) {
-    return SaveIf(editor_.EditMovement(entries_, index, size, texts_));
+  return SaveIf(editor_.EditMovement(entries_, index, size, texts_));
 }
 
 // --- Loop count and delay mode ---------------------------------------------------
 
 MacroOutcome MacroModel::ToggleLoop() {
-    loopOn_ = !loopOn_;
-    const int loop = loopOn_ ? 1 : 0;
-    loopText_ = std::to_string(loop);
-    MacroOutcome outcome;
-    outcome.macroChanged = true;
-    // Only the loop count changes; a macro whose file has gone is written
-    // whole, so no file holds a loop count without its steps.
-    if (const std::string path = CurrentFilePath(); !path.empty())
-        outcome.saved = platform::os::FileExists(path) ? WriteLoopTime(path, loop, library_.flush())
-                                                       : WriteTo(path);
-    return outcome;
+  loopOn_ = !loopOn_;
+  const int loop = loopOn_ ? 1 : 0;
+  loopText_ = std::to_string(loop);
+  MacroOutcome outcome;
+  outcome.macroChanged = true;
+  // Only the loop count changes; a macro whose file has gone is written
+  // whole, so no file holds a loop count without its steps.
+  if (const std::string path = CurrentFilePath(); !path.empty())
+    outcome.saved =
+        platform::os::FileExists(path) ? WriteLoopTime(path, loop, library_.flush()) : WriteTo(path);
+  return outcome;
 }
 
 MacroOutcome MacroModel::ApplyLoopCount(const std::string& loopFieldText) {
-    loopText_ = loopFieldText;
-    if (IntegerOfText(loopText_) > kLongestLoopCount) loopText_ = std::to_string(kLongestLoopCount);
-    MacroOutcome outcome = HasMacro() ? Save() : MacroOutcome{};
-    outcome.listChanged = false;
-    outcome.macroChanged = true;
-    return outcome;
+  loopText_ = loopFieldText;
+  if (IntegerOfText(loopText_) > kLongestLoopCount) loopText_ = std::to_string(kLongestLoopCount);
+  MacroOutcome outcome = HasMacro() ? Save() : MacroOutcome{};
+  outcome.listChanged = false;
+  outcome.macroChanged = true;
+  return outcome;
 }
 
 }  // namespace macros

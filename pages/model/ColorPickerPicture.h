@@ -15,9 +15,9 @@ inline constexpr int kColorPickerHeight = 253;
 // The pictures of the skins folder the picker draws ("rgb_sel.png",
 // "bar1.png", "bar2.png"); an empty one is left out.
 struct ColorPickerPictures {
-    platform::Bitmap hueBar;
-    platform::Bitmap leftMarker;
-    platform::Bitmap rightMarker;
+  platform::Bitmap hueBar;
+  platform::Bitmap leftMarker;
+  platform::Bitmap rightMarker;
 };
 
 // A fresh picker picture: transparent where nothing is drawn (the bottom

@@ -13,42 +13,42 @@ PageChange LightingSaved() { return PageChange::Save({external::kLightingChanged
 }  // namespace
 
 PageChange ClickLedOnOff(settings::MouseSettings& record, bool on) {
-    record.LedStateOn = on ? 1 : 0;
-    return LightingSaved();
+  record.LedStateOn = on ? 1 : 0;
+  return LightingSaved();
 }
 
 PageChange ClickLedRateSwitch(settings::MouseSettings& record) {
-    settings::LedModeInfo& info = record.CurrentLedModeInfo();
-    info.Rate = info.Rate != 0 ? 0 : kLedRateSwitchedOn;
-    return LightingSaved();
+  settings::LedModeInfo& info = record.CurrentLedModeInfo();
+  info.Rate = info.Rate != 0 ? 0 : kLedRateSwitchedOn;
+  return LightingSaved();
 }
 
 PageChange MoveLedRateSlider(settings::MouseSettings& record, int position) {
-    // Kept to the slider's range: a report may come from another process.
-    record.CurrentLedModeInfo().Rate = std::clamp(position, 1, kMaxLedRate);
-    return LightingSaved();
+  // Kept to the slider's range: a report may come from another process.
+  record.CurrentLedModeInfo().Rate = std::clamp(position, 1, kMaxLedRate);
+  return LightingSaved();
 }
 
 PageChange MoveLedBrightnessSlider(settings::MouseSettings& record, int position) {
-    record.CurrentLedModeInfo().Brightness = std::clamp(position, 1, kMaxLedBrightness);
-    return LightingSaved();
+  record.CurrentLedModeInfo().Brightness = std::clamp(position, 1, kMaxLedBrightness);
+  return LightingSaved();
 }
 
 PageChange ChooseLedMode(settings::MouseSettings& record, int mode) {
-    if (mode < 1 || mode > settings::MouseSettings::kLedModes) return PageChange::Nothing();
-    record.LedMode = mode;
-    return LightingSaved();
+  if (mode < 1 || mode > settings::MouseSettings::kLedModes) return PageChange::Nothing();
+  record.LedMode = mode;
+  return LightingSaved();
 }
 
 PageChange ChooseLedDirection(settings::MouseSettings& record, int direction) {
-    if (direction < 1 || direction > 4) return PageChange::Nothing();
-    record.CurrentLedModeInfo().Direction = direction;
-    return LightingSaved();
+  if (direction < 1 || direction > 4) return PageChange::Nothing();
+  record.CurrentLedModeInfo().Direction = direction;
+  return LightingSaved();
 }
 
 PageChange PickLedColor(settings::MouseSettings& record, std::uint32_t color) {
-    record.LedColor = std::int32_t(color);
-    return LightingSaved();
+  record.LedColor = std::int32_t(color);
+  return LightingSaved();
 }
 
 }  // namespace pages

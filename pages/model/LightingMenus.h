@@ -17,19 +17,19 @@ inline constexpr unsigned kFirstLedModeCommand = 40005;       // LEDMODE1 .. 6: 
 inline constexpr unsigned kFirstLedDirectionCommand = 40011;  // LEDMODEDIR1 .. 4: 40011 .. 40014
 
 struct PopupMenuItem {
-    std::string text;
-    unsigned command = 0;
-    bool operator==(const PopupMenuItem&) const = default;
+  std::string text;
+  unsigned command = 0;
+  bool operator==(const PopupMenuItem&) const = default;
 };
 
 // Picture names are files of the skins folder.
 struct PopupMenuContent {
-    std::string background;
-    std::string itemNormal = "1menu_normal.png";
-    std::string itemOver = "1menu_over.png";
-    std::string itemDown = "1menu_down.png";
-    int fontHeight = 14;
-    std::vector<PopupMenuItem> items;
+  std::string background;
+  std::string itemNormal = "1menu_normal.png";
+  std::string itemOver = "1menu_over.png";
+  std::string itemDown = "1menu_down.png";
+  int fontHeight = 14;
+  std::vector<PopupMenuItem> items;
 };
 
 // The six mode names on "2menu_normal.png".

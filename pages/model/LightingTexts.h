@@ -10,13 +10,13 @@ namespace pages {
 inline constexpr char kButtonPageSection[] = "BUTTONPAGE";
 
 struct LightingTexts {
-    std::array<std::string, 6> modes;       // LEDMODE1 .. LEDMODE6
-    std::array<std::string, 4> directions;  // LEDMODEDIR1 .. LEDMODEDIR4
+  std::array<std::string, 6> modes;       // LEDMODE1 .. LEDMODE6
+  std::array<std::string, 4> directions;  // LEDMODEDIR1 .. LEDMODEDIR4
 
-    // Name of mode 1 to 6, or null for any other value.
-    const std::string* Mode(int mode) const;
-    // Name of direction 1 to 4, or null for any other value.
-    const std::string* Direction(int direction) const;
+  // Name of mode 1 to 6, or null for any other value.
+  const std::string* Mode(int mode) const;
+  // Name of direction 1 to 4, or null for any other value.
+  const std::string* Direction(int direction) const;
 };
 
 // Reads the texts from a language file; missing ones are empty.

@@ -18,29 +18,29 @@ inline constexpr int kMaxLedRate = 9;
 inline constexpr int kMaxLedBrightness = 10;
 
 struct LedModeView {
-    std::string caption;  // the mode's name; empty for an unknown mode
-    // Enabled for modes 2 and 5, disabled for the others; unknown modes
-    // leave the direction button as it is (no value).
-    std::optional<bool> directionEnabled;
-    bool operator==(const LedModeView&) const = default;
+  std::string caption;  // the mode's name; empty for an unknown mode
+  // Enabled for modes 2 and 5, disabled for the others; unknown modes
+  // leave the direction button as it is (no value).
+  std::optional<bool> directionEnabled;
+  bool operator==(const LedModeView&) const = default;
 };
 
 struct LedStateView {
-    bool rateSwitchChecked = false;  // rate not 0
-    bool rateSliderEnabled = false;  // follows the switch
-    int ratePosition = 0;
-    int brightnessPosition = 0;
-    std::string brightnessLabel;  // ten times the brightness
-    // True: on checked and off unchecked; false: the reverse; no value for
-    // an `on` other than 0 and 1, which changes neither button.
-    std::optional<bool> onChecked;
-    bool operator==(const LedStateView&) const = default;
+  bool rateSwitchChecked = false;  // rate not 0
+  bool rateSliderEnabled = false;  // follows the switch
+  int ratePosition = 0;
+  int brightnessPosition = 0;
+  std::string brightnessLabel;  // ten times the brightness
+  // True: on checked and off unchecked; false: the reverse; no value for
+  // an `on` other than 0 and 1, which changes neither button.
+  std::optional<bool> onChecked;
+  bool operator==(const LedStateView&) const = default;
 };
 
 struct LightingView {
-    LedStateView state;
-    LedModeView mode;
-    std::string directionCaption;
+  LedStateView state;
+  LedModeView mode;
+  std::string directionCaption;
 };
 
 // Whether a mode has a direction (modes 2 and 5).

@@ -10,29 +10,29 @@
 namespace pages {
 
 enum class SaveKind {
-    kNone,         // nothing is written
-    kSettings,     // the whole working copy (SaveSettings)
-    kPollingRate,  // only Setting/PollingRate
+  kNone,         // nothing is written
+  kSettings,     // the whole working copy (SaveSettings)
+  kPollingRate,  // only Setting/PollingRate
 };
 
 struct DeviceMessage {
-    std::uint32_t message = 0;
-    std::int64_t wParam = 0;
-    std::int64_t lParam = 0;
-    bool operator==(const DeviceMessage&) const = default;
+  std::uint32_t message = 0;
+  std::int64_t wParam = 0;
+  std::int64_t lParam = 0;
+  bool operator==(const DeviceMessage&) const = default;
 };
 
 struct PageChange {
-    SaveKind save = SaveKind::kNone;
-    std::optional<DeviceMessage> post;
-    // Set with the polling-rate message: the mouse is expected to reconnect,
-    // so its next unplug notice is not a real unplug.
-    bool unplugExpected = false;
+  SaveKind save = SaveKind::kNone;
+  std::optional<DeviceMessage> post;
+  // Set with the polling-rate message: the mouse is expected to reconnect,
+  // so its next unplug notice is not a real unplug.
+  bool unplugExpected = false;
 
-    static PageChange Save(DeviceMessage message) { return {SaveKind::kSettings, message, false}; }
-    static PageChange SaveOnly() { return {SaveKind::kSettings, std::nullopt, false}; }
-    static PageChange Nothing() { return {}; }
-    bool operator==(const PageChange&) const = default;
+  static PageChange Save(DeviceMessage message) { return {SaveKind::kSettings, message, false}; }
+  static PageChange SaveOnly() { return {SaveKind::kSettings, std::nullopt, false}; }
+  static PageChange Nothing() { return {}; }
+  bool operator==(const PageChange&) const = default;
 };
 
 }  // namespace pages

@@ -10,105 +10,102 @@ namespace pages {
 namespace {
 
 constexpr DeviceMessage kStageChosen{external::kDpiStageOrAccelerationChanged, 0, 0};
-constexpr DeviceMessage kAccelerationChanged{
-    external::kDpiStageOrAccelerationChanged, external::kAccelerationMark, external::kAccelerationMark};
+constexpr DeviceMessage kAccelerationChanged{external::kDpiStageOrAccelerationChanged,
+                                             external::kAccelerationMark, external::kAccelerationMark};
 constexpr DeviceMessage kAngleOrLift{external::kAngleOrLiftChanged, 0, 0};
 
 // One step up or down from `value`, kept inside lo..hi. A not-set value
 // (outside the range) lands on the nearer end.
 int Step(int value, int delta, int lo, int hi) {
-    // In 64 bits: a value read from a file may be the largest int.
-    return int(std::clamp<long long>(static_cast<long long>(value) + (delta > 0 ? 1 : -1), lo, hi));
+  // In 64 bits: a value read from a file may be the largest int.
+  return int(std::clamp<long long>(static_cast<long long>(value) + (delta > 0 ? 1 : -1), lo, hi));
 }
 
 }  // namespace
 
 PageChange ClickDpiStage(settings::MouseSettings& record, int stage) {
-    if (stage < 0 || stage >= settings::MouseSettings::kDpiStages) return PageChange::Nothing();
-    record.CurrentProfile().DPI = stage;
-    record.DPI = stage;
-    return PageChange::Save(kStageChosen);
+  if (stage < 0 || stage >= settings::MouseSettings::kDpiStages) return PageChange::Nothing();
+  record.CurrentProfile().DPI = stage;
+  record.DPI = stage;
+  return PageChange::Save(kStageChosen);
 }
 
 PageChange ClickAccelerationSwitch(settings::MouseSettings& record) {
-    record.AccelerationEnabled = record.AccelerationEnabled == 1 ? 0 : 1;
-    return PageChange::Save(kAccelerationChanged);
+  record.AccelerationEnabled = record.AccelerationEnabled == 1 ? 0 : 1;
+  return PageChange::Save(kAccelerationChanged);
 }
 
 PageChange ClickAngleSnapping(settings::MouseSettings& record, bool on) {
-    record.AngleV = on ? 128 : 0;
-    return PageChange::Save(kAngleOrLift);
+  record.AngleV = on ? 128 : 0;
+  return PageChange::Save(kAngleOrLift);
 }
 
 PageChange ClickLiftOff(settings::MouseSettings& record, bool first) {
-    record.LiftV = first ? 1 : 0;
-    return PageChange::Save(kAngleOrLift);
+  record.LiftV = first ? 1 : 0;
+  return PageChange::Save(kAngleOrLift);
 }
 
 PageChange StepDoubleClickSpeed(settings::MouseSettings& record, int delta) {
-    record.DoubleClickSpeed =
-        Step(record.DoubleClickSpeed, delta, kMinDoubleClickSpeed, kMaxDoubleClickSpeed);
-    return PageChange::Save({external::kDoubleClickSpeedChanged, 0, 0});
+  record.DoubleClickSpeed = Step(record.DoubleClickSpeed, delta, kMinDoubleClickSpeed, kMaxDoubleClickSpeed);
+  return PageChange::Save({external::kDoubleClickSpeedChanged, 0, 0});
 }
 
 PageChange StepScrollLines(settings::MouseSettings& record, int delta) {
-    record.WheelScrollLines = Step(record.WheelScrollLines, delta, kMinScrollLines, kMaxScrollLines);
-    return PageChange::Save({external::kWheelScrollLinesChanged, 0, 0});
+  record.WheelScrollLines = Step(record.WheelScrollLines, delta, kMinScrollLines, kMaxScrollLines);
+  return PageChange::Save({external::kWheelScrollLinesChanged, 0, 0});
 }
 
 int PollingMessageCode(int interval) {
-    struct Row {
-        int interval;
-        int code;
-    };
-    static constexpr Row kCodes[] = {{8, 1}, {4, 1}, {2, 2}, {1, 3}};
-    for (const Row& row : kCodes)
-        if (row.interval == interval) return row.code;
-    return 0;
+  struct Row {
+    int interval;
+    int code;
+  };
+  static constexpr Row kCodes[] = {{8, 1}, {4, 1}, {2, 2}, {1, 3}};
+  for (const Row& row : kCodes)
+    if (row.interval == interval) return row.code;
+  return 0;
 }
 
 PageChange ClickPollingButton(settings::MouseSettings& record, int button) {
-    if (button < 0 || button >= int(kPollingButtonCodes.size())) return PageChange::Nothing();
-    record.PollingRate = kPollingButtonCodes[button];
-    PageChange change;
-    change.save = SaveKind::kPollingRate;
-    change.post =
-        DeviceMessage{external::kPollingRateChanged, 0, PollingMessageCode(record.PollingRate)};
-    change.unplugExpected = true;
-    return change;
+  if (button < 0 || button >= int(kPollingButtonCodes.size())) return PageChange::Nothing();
+  record.PollingRate = kPollingButtonCodes[button];
+  PageChange change;
+  change.save = SaveKind::kPollingRate;
+  change.post = DeviceMessage{external::kPollingRateChanged, 0, PollingMessageCode(record.PollingRate)};
+  change.unplugExpected = true;
+  return change;
 }
 
 PageChange ClickSeparateCheck(settings::MouseSettings& record, bool checked) {
-    record.CurrentDpiInfo().Separate = checked ? 1 : 0;
-    return PageChange::SaveOnly();
+  record.CurrentDpiInfo().Separate = checked ? 1 : 0;
+  return PageChange::SaveOnly();
 }
 
-std::optional<DpiSliderUpdate> MoveDpiSlider(settings::MouseSettings& record, unsigned sliderId,
-                                             int position, bool released,
-                                             std::string_view stageText) {
-    settings::DpiInfo& info = record.CurrentDpiInfo();
-    std::int32_t* target = nullptr;
-    switch (sliderId) {
+std::optional<DpiSliderUpdate> MoveDpiSlider(settings::MouseSettings& record, unsigned sliderId, int position,
+                                             bool released, std::string_view stageText) {
+  settings::DpiInfo& info = record.CurrentDpiInfo();
+  std::int32_t* target = nullptr;
+  switch (sliderId) {
     case kDpiLevelSlider: target = &info.Level; break;
     case kDpiLevelXSlider: target = &info.LevelX; break;
     case kDpiLevelYSlider: target = &info.LevelY; break;
     default: return std::nullopt;
-    }
-    DpiSliderUpdate update;
-    update.position = std::clamp(position, kMinDpiLevel, kMaxDpiLevel);
-    *target = update.position;
-    update.stage = record.CurrentDpiStage();
-    const bool showX = sliderId != kDpiLevelSlider && info.Separate == 1;
-    update.label = DpiStageLabel(stageText, update.stage + 1, showX ? info.LevelX : info.Level);
-    if (released) update.change = PageChange::Save({external::kDpiLevelChanged, update.stage, 0});
-    return update;
+  }
+  DpiSliderUpdate update;
+  update.position = std::clamp(position, kMinDpiLevel, kMaxDpiLevel);
+  *target = update.position;
+  update.stage = record.CurrentDpiStage();
+  const bool showX = sliderId != kDpiLevelSlider && info.Separate == 1;
+  update.label = DpiStageLabel(stageText, update.stage + 1, showX ? info.LevelX : info.Level);
+  if (released) update.change = PageChange::Save({external::kDpiLevelChanged, update.stage, 0});
+  return update;
 }
 
 PageChange MoveAccelerationSlider(settings::MouseSettings& record, int position, bool released) {
-    // Kept to the slider's range, as the DPI sliders are: a report may come
-    // from another process.
-    record.Acceleration = std::clamp(position, 1, kMaxAcceleration);
-    return released ? PageChange::Save(kAccelerationChanged) : PageChange::Nothing();
+  // Kept to the slider's range, as the DPI sliders are: a report may come
+  // from another process.
+  record.Acceleration = std::clamp(position, 1, kMaxAcceleration);
+  return released ? PageChange::Save(kAccelerationChanged) : PageChange::Nothing();
 }
 
 }  // namespace pages

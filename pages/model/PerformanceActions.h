@@ -53,18 +53,17 @@ PageChange ClickSeparateCheck(settings::MouseSettings& record, bool checked);
 // A DPI slider report after the repeat filter: where the slider goes and the
 // current stage's new label.
 struct DpiSliderUpdate {
-    PageChange change;  // on release: save, 0x516 (stage, 0); while dragging: nothing
-    int position = 0;   // the clamped level; move the slider there
-    int stage = 0;      // the stage whose button is relabelled
-    std::string label;
+  PageChange change;  // on release: save, 0x516 (stage, 0); while dragging: nothing
+  int position = 0;   // the clamped level; move the slider there
+  int stage = 0;      // the stage whose button is relabelled
+  std::string label;
 };
 // Sliders 10001, 10002 and 10003 store the position (clamped to 1..12) in the
 // current stage's Level, LevelX or LevelY. The label shows Level for 10001;
 // for 10002 and 10003 LevelX when the stage is separate, else Level. None
 // for any other slider.
-std::optional<DpiSliderUpdate> MoveDpiSlider(settings::MouseSettings& record, unsigned sliderId,
-                                             int position, bool released,
-                                             std::string_view stageText);
+std::optional<DpiSliderUpdate> MoveDpiSlider(settings::MouseSettings& record, unsigned sliderId, int position,
+                                             bool released, std::string_view stageText);
 
 // Slider 10010: Acceleration = position; on release saved with 0x511
 // (255, 255), while dragging only stored.

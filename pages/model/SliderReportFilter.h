@@ -9,19 +9,19 @@
 namespace pages {
 
 class SliderReportFilter {
-public:
-    // True when the report is new (and remembers it); false for a repeat.
-    // Messages other than the two slider reports always pass.
-    bool Accept(std::uint32_t message, int position, std::uint32_t sliderId);
+ public:
+  // True when the report is new (and remembers it); false for a repeat.
+  // Messages other than the two slider reports always pass.
+  bool Accept(std::uint32_t message, int position, std::uint32_t sliderId);
 
-private:
-    struct Pair {
-        int position;
-        std::uint32_t sliderId;
-        bool operator==(const Pair&) const = default;
-    };
-    std::optional<Pair> lastDragging_;
-    std::optional<Pair> lastSet_;
+ private:
+  struct Pair {
+    int position;
+    std::uint32_t sliderId;
+    bool operator==(const Pair&) const = default;
+  };
+  std::optional<Pair> lastDragging_;
+  std::optional<Pair> lastSet_;
 };
 
 }  // namespace pages

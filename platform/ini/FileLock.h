@@ -9,8 +9,8 @@
 // and says so in one line on standard error, so a stuck peer cannot freeze
 // the window. A contended lock is waited for in the kernel's queue (a
 // blocking flock on a helper thread), so a busy peer cannot starve us; a
-// helper given up on lets go of the lock as soon as it gets it. Locks of the same file nest within one thread (the inner one
-// shares the outer one's hold); other threads and processes wait.
+// helper given up on lets go of the lock as soon as it gets it. Locks of the same file nest within one thread
+// (the inner one shares the outer one's hold); other threads and processes wait.
 
 #include <chrono>
 #include <string>
@@ -18,44 +18,44 @@
 namespace platform {
 
 class FileLock {
-public:
-    enum class State {
-        kNone,         // not asked for, or released
-        kHeld,         // this object holds (or shares) the lock
-        kTimedOut,     // another holder kept it past the wait limit
-        kUnavailable,  // the lock file cannot be opened (no folder, not a file...)
-        kDisabled,     // locking is switched off (tests only)
-    };
+ public:
+  enum class State {
+    kNone,         // not asked for, or released
+    kHeld,         // this object holds (or shares) the lock
+    kTimedOut,     // another holder kept it past the wait limit
+    kUnavailable,  // the lock file cannot be opened (no folder, not a file...)
+    kDisabled,     // locking is switched off (tests only)
+  };
 
-    static constexpr std::chrono::milliseconds kWaitLimit{2000};
+  static constexpr std::chrono::milliseconds kWaitLimit{2000};
 
-    FileLock() = default;
-    // Locks the lock file of `path` (LockPathOf), waiting at most `waitLimit`.
-    explicit FileLock(const std::string& path, std::chrono::milliseconds waitLimit = kWaitLimit);
-    ~FileLock();
-    FileLock(FileLock&& other) noexcept;
-    FileLock& operator=(FileLock&& other) noexcept;
-    FileLock(const FileLock&) = delete;
-    FileLock& operator=(const FileLock&) = delete;
+  FileLock() = default;
+  // Locks the lock file of `path` (LockPathOf), waiting at most `waitLimit`.
+  explicit FileLock(const std::string& path, std::chrono::milliseconds waitLimit = kWaitLimit);
+  ~FileLock();
+  FileLock(FileLock&& other) noexcept;
+  FileLock& operator=(FileLock&& other) noexcept;
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
 
-    State state() const { return state_; }
-    bool held() const { return state_ == State::kHeld; }
-    // How long the lock was waited for.
-    std::chrono::milliseconds waited() const { return waited_; }
-    void Release();
+  State state() const { return state_; }
+  bool held() const { return state_ == State::kHeld; }
+  // How long the lock was waited for.
+  std::chrono::milliseconds waited() const { return waited_; }
+  void Release();
 
-    // "<file>.lock" beside the file a replacement of `path` replaces (the
-    // target of a symbolic link), so every writer finds the same lock.
-    static std::string LockPathOf(const std::string& path);
+  // "<file>.lock" beside the file a replacement of `path` replaces (the
+  // target of a symbolic link), so every writer finds the same lock.
+  static std::string LockPathOf(const std::string& path);
 
-    // Switches locking off (or back on) for this process, so a test can show
-    // what the lock prevents. Never used by the program.
-    static void SetEnabledForTesting(bool enabled);
+  // Switches locking off (or back on) for this process, so a test can show
+  // what the lock prevents. Never used by the program.
+  static void SetEnabledForTesting(bool enabled);
 
-private:
-    std::string lockPath_;
-    State state_ = State::kNone;
-    std::chrono::milliseconds waited_{0};
+ private:
+  std::string lockPath_;
+  State state_ = State::kNone;
+  std::chrono::milliseconds waited_{0};
 };
 
 }  // namespace platform

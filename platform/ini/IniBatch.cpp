@@ -7,58 +7,54 @@
 namespace platform {
 
 IniBatch::IniBatch(std::string path, IniAccess access) : path_(std::move(path)), access_(access) {
-    // Something other than a file at the path is never replaced: no lock
-    // file is made for it either.
-    struct stat st;
-    if (stat(path_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return;
-    if (access_ == IniAccess::kUpdate) lock_ = FileLock(path_);
-    std::string text;
-    const FileReadResult result = ReadWholeFile(path_, text);
-    readable_ = result != FileReadResult::kFailed;
-    if (result == FileReadResult::kRead) document_ = IniDocument(std::move(text));
+  // Something other than a file at the path is never replaced: no lock
+  // file is made for it either.
+  struct stat st;
+  if (stat(path_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return;
+  if (access_ == IniAccess::kUpdate) lock_ = FileLock(path_);
+  std::string text;
+  const FileReadResult result = ReadWholeFile(path_, text);
+  readable_ = result != FileReadResult::kFailed;
+  if (result == FileReadResult::kRead) document_ = IniDocument(std::move(text));
 }
 
 std::string IniBatch::GetString(std::string_view section, std::string_view key,
                                 std::string_view fallback) const {
-    const auto value = document_.Find(section, key);
-    if (!value) return std::string(fallback);
-    return std::string(CutIniCharacters(TrimIniBlanks(*value), kIniMaxValueChars));
+  const auto value = document_.Find(section, key);
+  if (!value) return std::string(fallback);
+  return std::string(CutIniCharacters(TrimIniBlanks(*value), kIniMaxValueChars));
 }
 
-std::int32_t IniBatch::GetInt(std::string_view section, std::string_view key,
-                              std::int32_t fallback) const {
-    const auto value = document_.Find(section, key);
-    if (!value || TrimIniBlanks(*value).empty()) return fallback;
-    return ParseIniInt(*value);
+std::int32_t IniBatch::GetInt(std::string_view section, std::string_view key, std::int32_t fallback) const {
+  const auto value = document_.Find(section, key);
+  if (!value || TrimIniBlanks(*value).empty()) return fallback;
+  return ParseIniInt(*value);
 }
 
-bool IniBatch::GetBlock(std::string_view section, std::string_view key, void* out,
-                        std::size_t size) const {
-    const auto value = document_.Find(section, key);
-    return value && DecodeIniBlock(TrimIniBlanks(*value), out, size);
+bool IniBatch::GetBlock(std::string_view section, std::string_view key, void* out, std::size_t size) const {
+  const auto value = document_.Find(section, key);
+  return value && DecodeIniBlock(TrimIniBlanks(*value), out, size);
 }
 
-bool IniBatch::WriteString(std::string_view section, std::string_view key,
-                           std::string_view value) {
-    if (access_ == IniAccess::kRead || !document_.Set(section, key, value)) return false;
-    dirty_ = true;
-    return true;
+bool IniBatch::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  if (access_ == IniAccess::kRead || !document_.Set(section, key, value)) return false;
+  dirty_ = true;
+  return true;
 }
 
 bool IniBatch::WriteInt(std::string_view section, std::string_view key, std::int32_t value) {
-    return WriteString(section, key, std::to_string(value));
+  return WriteString(section, key, std::to_string(value));
 }
 
 bool IniBatch::WriteBlock(std::string_view section, std::string_view key, const void* data,
                           std::size_t size) {
-    return WriteString(section, key, EncodeIniBlock(data, size));
+  return WriteString(section, key, EncodeIniBlock(data, size));
 }
 
 bool IniBatch::Commit(FileFlush flush) {
-    const bool ok =
-        !dirty_ || (readable_ && ReplaceFileAtomically(path_, document_.Text(), flush));
-    if (ok) dirty_ = false;
-    return ok;
+  const bool ok = !dirty_ || (readable_ && ReplaceFileAtomically(path_, document_.Text(), flush));
+  if (ok) dirty_ = false;
+  return ok;
 }
 
 }  // namespace platform

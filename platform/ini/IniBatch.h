@@ -24,61 +24,57 @@
 namespace platform {
 
 enum class IniAccess {
-    kRead,            // reads only, no lock
-    kUpdate,          // reads and writes, holding the file's lock
-    kUpdateUnshared,  // reads and writes without a lock: nobody else writes the file
+  kRead,            // reads only, no lock
+  kUpdate,          // reads and writes, holding the file's lock
+  kUpdateUnshared,  // reads and writes without a lock: nobody else writes the file
 };
 
 class IniBatch {
-public:
-    IniBatch() = default;
-    // Reads the file (a kUpdate batch first takes its lock). A missing file
-    // is an empty document; a file that exists but cannot be read leaves the
-    // batch unusable: reads give their defaults and Commit fails, so such a
-    // file is never overwritten.
-    explicit IniBatch(std::string path, IniAccess access = IniAccess::kUpdate);
+ public:
+  IniBatch() = default;
+  // Reads the file (a kUpdate batch first takes its lock). A missing file
+  // is an empty document; a file that exists but cannot be read leaves the
+  // batch unusable: reads give their defaults and Commit fails, so such a
+  // file is never overwritten.
+  explicit IniBatch(std::string path, IniAccess access = IniAccess::kUpdate);
 
-    const std::string& path() const { return path_; }
-    bool readable() const { return readable_; }
-    IniAccess access() const { return access_; }
-    // The lock of a kUpdate batch: kHeld, or why it goes on without it;
-    // kNone for the other kinds.
-    FileLock::State lockState() const { return lock_.state(); }
+  const std::string& path() const { return path_; }
+  bool readable() const { return readable_; }
+  IniAccess access() const { return access_; }
+  // The lock of a kUpdate batch: kHeld, or why it goes on without it;
+  // kNone for the other kinds.
+  FileLock::State lockState() const { return lock_.state(); }
 
-    // The value without surrounding blanks, at most kIniMaxValueChars
-    // characters; `fallback` when the key is missing.
-    std::string GetString(std::string_view section, std::string_view key,
-                          std::string_view fallback) const;
-    // ParseIniInt of the value; `fallback` when the key is missing or its
-    // value is empty.
-    std::int32_t GetInt(std::string_view section, std::string_view key,
-                        std::int32_t fallback) const;
-    // DecodeIniBlock of the value; false when the key is missing.
-    bool GetBlock(std::string_view section, std::string_view key, void* out,
-                  std::size_t size) const;
+  // The value without surrounding blanks, at most kIniMaxValueChars
+  // characters; `fallback` when the key is missing.
+  std::string GetString(std::string_view section, std::string_view key, std::string_view fallback) const;
+  // ParseIniInt of the value; `fallback` when the key is missing or its
+  // value is empty.
+  std::int32_t GetInt(std::string_view section, std::string_view key, std::int32_t fallback) const;
+  // DecodeIniBlock of the value; false when the key is missing.
+  bool GetBlock(std::string_view section, std::string_view key, void* out, std::size_t size) const;
 
-    // In-memory writes; false when the names or the value cannot be written
-    // (IniDocument::IsWritable), and always in a read batch.
-    bool WriteString(std::string_view section, std::string_view key, std::string_view value);
-    bool WriteInt(std::string_view section, std::string_view key, std::int32_t value);
-    bool WriteBlock(std::string_view section, std::string_view key, const void* data,
-                    std::size_t size);
+  // In-memory writes; false when the names or the value cannot be written
+  // (IniDocument::IsWritable), and always in a read batch.
+  bool WriteString(std::string_view section, std::string_view key, std::string_view value);
+  bool WriteInt(std::string_view section, std::string_view key, std::int32_t value);
+  bool WriteBlock(std::string_view section, std::string_view key, const void* data, std::size_t size);
 
-    // Replaces the file when anything was written since opening or the last
-    // commit; true when there was nothing to write.
-    bool Commit(FileFlush flush = FileFlush::kFlush);
-    // Releases the lock without writing; later writes stay in memory only.
-    void Release() { lock_.Release(); }
+  // Replaces the file when anything was written since opening or the last
+  // commit; true when there was nothing to write.
+  bool Commit(FileFlush flush = FileFlush::kFlush);
+  // Releases the lock without writing; later writes stay in memory only.
+  void Release() { lock_.Release(); }
 
-    const IniDocument& document() const { return document_; }
+  const IniDocument& document() const { return document_; }
 
-private:
-    std::string path_;
-    IniAccess access_ = IniAccess::kRead;
-    FileLock lock_;
-    IniDocument document_;
-    bool readable_ = false;
-    bool dirty_ = false;
+ private:
+  std::string path_;
+  IniAccess access_ = IniAccess::kRead;
+  FileLock lock_;
+  IniDocument document_;
+  bool readable_ = false;
+  bool dirty_ = false;
 };
 
 }  // namespace platform

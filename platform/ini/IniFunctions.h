@@ -15,14 +15,14 @@ std::string IniReadString(const std::string& path, std::string_view section, std
                           std::string_view fallback);
 std::int32_t IniReadInt(const std::string& path, std::string_view section, std::string_view key,
                         std::int32_t fallback);
-bool IniReadBlock(const std::string& path, std::string_view section, std::string_view key,
-                  void* out, std::size_t size);
+bool IniReadBlock(const std::string& path, std::string_view section, std::string_view key, void* out,
+                  std::size_t size);
 
 bool IniWriteString(const std::string& path, std::string_view section, std::string_view key,
                     std::string_view value, FileFlush flush = FileFlush::kFlush);
-bool IniWriteInt(const std::string& path, std::string_view section, std::string_view key,
-                 std::int32_t value, FileFlush flush = FileFlush::kFlush);
-bool IniWriteBlock(const std::string& path, std::string_view section, std::string_view key,
-                   const void* data, std::size_t size, FileFlush flush = FileFlush::kFlush);
+bool IniWriteInt(const std::string& path, std::string_view section, std::string_view key, std::int32_t value,
+                 FileFlush flush = FileFlush::kFlush);
+bool IniWriteBlock(const std::string& path, std::string_view section, std::string_view key, const void* data,
+                   std::size_t size, FileFlush flush = FileFlush::kFlush);
 
 }  // namespace platform

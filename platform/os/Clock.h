@@ -9,9 +9,9 @@ namespace platform::os {
 
 // A source of milliseconds for TickCount(); must be callable from any thread.
 class TickSource {
-public:
-    virtual ~TickSource() = default;
-    virtual std::uint64_t Milliseconds() const = 0;
+ public:
+  virtual ~TickSource() = default;
+  virtual std::uint64_t Milliseconds() const = 0;
 };
 
 // Milliseconds since an arbitrary fixed point; never goes backwards.

@@ -16,89 +16,88 @@ std::mutex programFolderMutex;
 std::string programFolderOverride;
 
 std::string WithSlash(std::string folder) {
-    if (!folder.empty() && folder.back() != '/') folder += '/';
-    return folder;
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  return folder;
 }
 
 // An environment variable that holds an absolute path; relative values are
 // ignored, as the desktop's base-directory rules say.
 std::string AbsoluteEnv(const char* name) {
-    const char* value = std::getenv(name);
-    if (value == nullptr || value[0] != '/') return {};
-    return value;
+  const char* value = std::getenv(name);
+  if (value == nullptr || value[0] != '/') return {};
+  return value;
 }
 
 std::string ExecutableFolder() {
-    std::string buffer(4096, '\0');
-    ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size());
-    if (n <= 0 || static_cast<std::size_t>(n) >= buffer.size()) return "./";
-    buffer.resize(static_cast<std::size_t>(n));
-    std::size_t slash = buffer.rfind('/');
-    if (slash == std::string::npos) return "./";
-    return buffer.substr(0, slash + 1);
+  std::string buffer(4096, '\0');
+  ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size());
+  if (n <= 0 || static_cast<std::size_t>(n) >= buffer.size()) return "./";
+  buffer.resize(static_cast<std::size_t>(n));
+  std::size_t slash = buffer.rfind('/');
+  if (slash == std::string::npos) return "./";
+  return buffer.substr(0, slash + 1);
 }
 
 std::string HomeFolder() {
-    std::string home = AbsoluteEnv("HOME");
-    if (!home.empty()) return home;
-    if (const passwd* pw = getpwuid(getuid()); pw != nullptr && pw->pw_dir != nullptr &&
-                                                pw->pw_dir[0] == '/') {
-        return pw->pw_dir;
-    }
-    return {};
+  std::string home = AbsoluteEnv("HOME");
+  if (!home.empty()) return home;
+  if (const passwd* pw = getpwuid(getuid()); pw != nullptr && pw->pw_dir != nullptr && pw->pw_dir[0] == '/') {
+    return pw->pw_dir;
+  }
+  return {};
 }
 
 }  // namespace
 
 std::string ProgramFolder() {
-    std::lock_guard lock(programFolderMutex);
-    if (programFolderOverride.empty()) programFolderOverride = ExecutableFolder();
-    return programFolderOverride;
+  std::lock_guard lock(programFolderMutex);
+  if (programFolderOverride.empty()) programFolderOverride = ExecutableFolder();
+  return programFolderOverride;
 }
 
 void SetProgramFolder(const std::string& folder) {
-    std::lock_guard lock(programFolderMutex);
-    programFolderOverride = folder.empty() ? ExecutableFolder() : WithSlash(folder);
+  std::lock_guard lock(programFolderMutex);
+  programFolderOverride = folder.empty() ? ExecutableFolder() : WithSlash(folder);
 }
 
 std::string UserConfigFolder() {
-    std::string config = AbsoluteEnv("XDG_CONFIG_HOME");
-    if (!config.empty()) return WithSlash(config);
-    std::string home = HomeFolder();
-    if (home.empty()) return {};
-    return WithSlash(home) + ".config/";
+  std::string config = AbsoluteEnv("XDG_CONFIG_HOME");
+  if (!config.empty()) return WithSlash(config);
+  std::string home = HomeFolder();
+  if (home.empty()) return {};
+  return WithSlash(home) + ".config/";
 }
 
 std::optional<std::string> RuntimeFolder() {
-    std::string base = AbsoluteEnv("XDG_RUNTIME_DIR");
-    std::string folder = base.empty() ? "/tmp/brontel-" + std::to_string(getuid()) + "/"
-                                      : WithSlash(base) + "brontel/";
-    std::string bare = folder.substr(0, folder.size() - 1);
-    if (mkdir(bare.c_str(), 0700) == 0) {
-        // The umask may have narrowed the mode; make it exactly 0700.
-        if (chmod(bare.c_str(), 0700) != 0) return std::nullopt;
-    } else if (errno != EEXIST) {
-        return std::nullopt;
-    }
-    struct stat st;
-    if (lstat(bare.c_str(), &st) != 0) return std::nullopt;
-    if (!S_ISDIR(st.st_mode) || st.st_uid != getuid() || (st.st_mode & 07777) != 0700) {
-        return std::nullopt;
-    }
-    return folder;
+  std::string base = AbsoluteEnv("XDG_RUNTIME_DIR");
+  std::string folder =
+      base.empty() ? "/tmp/brontel-" + std::to_string(getuid()) + "/" : WithSlash(base) + "brontel/";
+  std::string bare = folder.substr(0, folder.size() - 1);
+  if (mkdir(bare.c_str(), 0700) == 0) {
+    // The umask may have narrowed the mode; make it exactly 0700.
+    if (chmod(bare.c_str(), 0700) != 0) return std::nullopt;
+  } else if (errno != EEXIST) {
+    return std::nullopt;
+  }
+  struct stat st;
+  if (lstat(bare.c_str(), &st) != 0) return std::nullopt;
+  if (!S_ISDIR(st.st_mode) || st.st_uid != getuid() || (st.st_mode & 07777) != 0700) {
+    return std::nullopt;
+  }
+  return folder;
 }
 
 bool CreateFolderChain(const std::string& path, mode_t mode) {
-    if (path.empty()) return false;
-    std::size_t pos = 0;
-    while (pos != std::string::npos) {
-        pos = path.find('/', pos + 1);
-        std::string prefix = path.substr(0, pos);
-        if (prefix.empty() || prefix.back() == '/') continue;
-        if (mkdir(prefix.c_str(), mode) != 0 && errno != EEXIST) return false;
-    }
-    struct stat st;
-    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  if (path.empty()) return false;
+  std::size_t pos = 0;
+  while (pos != std::string::npos) {
+    pos = path.find('/', pos + 1);
+    std::string prefix = path.substr(0, pos);
+    if (prefix.empty() || prefix.back() == '/') continue;
+    if (mkdir(prefix.c_str(), mode) != 0 && errno != EEXIST) return false;
+  }
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 }  // namespace platform::os

@@ -3,9 +3,9 @@
 // directory), the per-user configuration folder and the private runtime folder.
 // Every returned folder ends in "/".
 
+#include <sys/types.h>
 #include <optional>
 #include <string>
-#include <sys/types.h>
 
 namespace platform::os {
 

@@ -14,23 +14,23 @@
 namespace platform::sdl {
 
 class ClickCounter {
-public:
-    static constexpr std::uint32_t kDoubleClickMs = 500;
-    // The second press must lie within this many pixels of the first, on
-    // each axis.
-    static constexpr int kDoubleClickSlop = 2;
+ public:
+  static constexpr std::uint32_t kDoubleClickMs = 500;
+  // The second press must lie within this many pixels of the first, on
+  // each axis.
+  static constexpr int kDoubleClickSlop = 2;
 
-    // 2 when this press ends a double click, else 1. `timeMs` is the event's
-    // time stamp.
-    int Press(HWND window, MouseButton button, Point screen, std::uint32_t timeMs);
+  // 2 when this press ends a double click, else 1. `timeMs` is the event's
+  // time stamp.
+  int Press(HWND window, MouseButton button, Point screen, std::uint32_t timeMs);
 
-private:
-    bool havePrevious_ = false;
-    bool previousWasDouble_ = false;
-    HWND window_ = nullptr;
-    MouseButton button_ = MouseButton::Left;
-    Point at_;
-    std::uint32_t time_ = 0;
+ private:
+  bool havePrevious_ = false;
+  bool previousWasDouble_ = false;
+  HWND window_ = nullptr;
+  MouseButton button_ = MouseButton::Left;
+  Point at_;
+  std::uint32_t time_ = 0;
 };
 
 }  // namespace platform::sdl

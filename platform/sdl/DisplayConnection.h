@@ -33,9 +33,9 @@ void ReceiveDisplayEvents();
 // middle buttons are held, asked of the server of `window`'s display (one
 // round trip); none when that is not an X11 display.
 struct PointerState {
-    enum : unsigned { kLeft = 1, kRight = 2, kMiddle = 4 };
-    Point screen;
-    unsigned buttons = 0;
+  enum : unsigned { kLeft = 1, kRight = 2, kMiddle = 4 };
+  Point screen;
+  unsigned buttons = 0;
 };
 std::optional<PointerState> QueryPointer(SDL_Window* window);
 

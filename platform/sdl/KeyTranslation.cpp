@@ -7,12 +7,13 @@ namespace platform::sdl {
 namespace {
 
 struct Entry {
-    SDL_Scancode scancode;
-    KeyCode code;
+  SDL_Scancode scancode;
+  KeyCode code;
 };
 
 // Position-bound keys. Letters and digits are listed for the scan code; their
 // virtual-key code is taken from the layout when it gives one.
+// clang-format off
 constexpr Entry kKeys[] = {
     {SDL_SCANCODE_ESCAPE, {0x1B, 0x01, false}},
     {SDL_SCANCODE_1, {'1', 0x02, false}}, {SDL_SCANCODE_2, {'2', 0x03, false}},
@@ -75,13 +76,15 @@ constexpr Entry kKeys[] = {
     {SDL_SCANCODE_AUDIONEXT, {0xB0, 0x19, true}}, {SDL_SCANCODE_AUDIOPREV, {0xB1, 0x10, true}},
     {SDL_SCANCODE_AUDIOSTOP, {0xB2, 0x24, true}}, {SDL_SCANCODE_AUDIOPLAY, {0xB3, 0x22, true}},
 };
+// clang-format on
 
 // Keypad keys: code with Num Lock on, code with it off (navigation), scan code.
 struct KeypadEntry {
-    SDL_Scancode scancode;
-    std::uint32_t withNumLock, withoutNumLock, scanCode;
+  SDL_Scancode scancode;
+  std::uint32_t withNumLock, withoutNumLock, scanCode;
 };
 
+// clang-format off
 constexpr KeypadEntry kKeypad[] = {
     {SDL_SCANCODE_KP_7, 0x67, 0x24, 0x47}, {SDL_SCANCODE_KP_8, 0x68, 0x26, 0x48},
     {SDL_SCANCODE_KP_9, 0x69, 0x21, 0x49}, {SDL_SCANCODE_KP_4, 0x64, 0x25, 0x4B},
@@ -90,34 +93,35 @@ constexpr KeypadEntry kKeypad[] = {
     {SDL_SCANCODE_KP_3, 0x63, 0x22, 0x51}, {SDL_SCANCODE_KP_0, 0x60, 0x2D, 0x52},
     {SDL_SCANCODE_KP_PERIOD, 0x6E, 0x2E, 0x53},
 };
+// clang-format on
 
 // Index by scancode, built once from the list above.
 const std::array<KeyCode, SDL_NUM_SCANCODES>& ByScancode() {
-    static const std::array<KeyCode, SDL_NUM_SCANCODES> table = [] {
-        std::array<KeyCode, SDL_NUM_SCANCODES> t{};
-        for (const Entry& e : kKeys) t[e.scancode] = e.code;
-        return t;
-    }();
-    return table;
+  static const std::array<KeyCode, SDL_NUM_SCANCODES> table = [] {
+    std::array<KeyCode, SDL_NUM_SCANCODES> t{};
+    for (const Entry& e : kKeys) t[e.scancode] = e.code;
+    return t;
+  }();
+  return table;
 }
 
 }  // namespace
 
 KeyCode TranslateKey(SDL_Scancode scancode, SDL_Keycode key, bool numLock) {
-    for (const KeypadEntry& k : kKeypad) {
-        if (k.scancode == scancode) {
-            return {numLock ? k.withNumLock : k.withoutNumLock, k.scanCode, false};
-        }
+  for (const KeypadEntry& k : kKeypad) {
+    if (k.scancode == scancode) {
+      return {numLock ? k.withNumLock : k.withoutNumLock, k.scanCode, false};
     }
-    KeyCode code;
-    if (scancode > SDL_SCANCODE_UNKNOWN && scancode < SDL_NUM_SCANCODES) code = ByScancode()[scancode];
-    // The layout decides which letter or digit a key is.
-    if (key >= 'a' && key <= 'z') {
-        code.virtualKey = static_cast<std::uint32_t>(key - 'a' + 'A');
-    } else if (key >= '0' && key <= '9') {
-        code.virtualKey = static_cast<std::uint32_t>(key);
-    }
-    return code;
+  }
+  KeyCode code;
+  if (scancode > SDL_SCANCODE_UNKNOWN && scancode < SDL_NUM_SCANCODES) code = ByScancode()[scancode];
+  // The layout decides which letter or digit a key is.
+  if (key >= 'a' && key <= 'z') {
+    code.virtualKey = static_cast<std::uint32_t>(key - 'a' + 'A');
+  } else if (key >= '0' && key <= '9') {
+    code.virtualKey = static_cast<std::uint32_t>(key);
+  }
+  return code;
 }
 
 }  // namespace platform::sdl

@@ -10,10 +10,10 @@
 namespace platform::sdl {
 
 struct KeyCode {
-    std::uint32_t virtualKey = 0;  // 0: a key without a Windows code
-    std::uint32_t scanCode = 0;    // set-1 make code
-    bool extended = false;         // the E0-prefixed keys (right Ctrl, arrows ...)
-    bool operator==(const KeyCode&) const = default;
+  std::uint32_t virtualKey = 0;  // 0: a key without a Windows code
+  std::uint32_t scanCode = 0;    // set-1 make code
+  bool extended = false;         // the E0-prefixed keys (right Ctrl, arrows ...)
+  bool operator==(const KeyCode&) const = default;
 };
 
 // Letters and digits follow the keyboard layout (`key`), as Windows codes

@@ -1,7 +1,7 @@
 #include "settings/profiles/ProfileOperations.h"
 
-#include "common/ServiceMessageNumbers.h"
 #include "common/IniFile.h"
+#include "common/ServiceMessageNumbers.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsRules.h"
 
@@ -10,6 +10,7 @@ namespace {
 
 // Keys whose presence marks a file as ours: every integer key of section
 // Setting, the block keys, and each profile section's keys.
+// clang-format off
 constexpr const char* kSettingKeys[] = {
     "Profile", "TrayEnabled", "MouseButtons", "PollingRate", "LeftCount", "RightCount",
     "WheelScrollLines", "MouseSensitivity", "DoubleClickSpeed", "AccelerationEnabled",
@@ -18,75 +19,76 @@ constexpr const char* kSettingKeys[] = {
     "LED_MODE_INFO1", "LED_MODE_INFO2", "LED_MODE_INFO3", "LED_MODE_INFO4",
     "LED_MODE_INFO5", "LED_MODE_INFO6",
 };
+// clang-format on
+// clang-format off
 constexpr const char* kGroupKeys[] = {
     "DPI", "ButtonAssigned1", "ButtonAssigned2", "ButtonAssigned3", "ButtonAssigned4",
     "ButtonAssigned5", "ButtonAssigned6", "ButtonAssigned7", "ButtonAssigned8",
 };
+// clang-format on
 // No value can hold a line break, so this never matches a stored one.
 constexpr char kAbsent[] = "\n";
 
 }  // namespace
 
 bool SelectProfile(SettingsStore& store, DeviceNotifier* notifier, int index) {
-    MouseSettings& working = store.working();
-    if (index < 0 || index >= MouseSettings::kProfiles || working.Profile == index) return false;
-    working.Profile = index;
-    store.SaveSettings();
-    if (notifier != nullptr) notifier->Post(external::kProfileChanged, 0, 0);
-    return true;
+  MouseSettings& working = store.working();
+  if (index < 0 || index >= MouseSettings::kProfiles || working.Profile == index) return false;
+  working.Profile = index;
+  store.SaveSettings();
+  if (notifier != nullptr) notifier->Post(external::kProfileChanged, 0, 0);
+  return true;
 }
 
 bool ExportProfileFile(const SettingsStore& store, const std::string& path) {
-    // Nobody else writes a file the user picked: no lock file beside it.
-    return WriteSettingsFile(store.working(), path, platform::FileFlush::kFlush,
-                             platform::IniAccess::kUpdateUnshared);
+  // Nobody else writes a file the user picked: no lock file beside it.
+  return WriteSettingsFile(store.working(), path, platform::FileFlush::kFlush,
+                           platform::IniAccess::kUpdateUnshared);
 }
 
 bool IsProfileFile(const std::string& path) {
-    IniFile ini(path);
-    ini.BeginBatch(platform::IniAccess::kRead);  // only reads: no lock file beside a file that may be anything
-    auto has = [&ini](std::string_view section, const char* key) {
-        return ini.GetString(section, key, kAbsent) != kAbsent;
-    };
-    for (const char* key : kSettingKeys)
-        if (has(kSettingSection, key)) return true;
-    for (int index = 0; index < MouseSettings::kProfiles; ++index) {
-        const std::string section = ProfileGroupSection(index);
-        for (const char* key : kGroupKeys)
-            if (has(section, key)) return true;
-    }
-    return false;
+  IniFile ini(path);
+  ini.BeginBatch(platform::IniAccess::kRead);  // only reads: no lock file beside a file that may be anything
+  auto has = [&ini](std::string_view section, const char* key) {
+    return ini.GetString(section, key, kAbsent) != kAbsent;
+  };
+  for (const char* key : kSettingKeys)
+    if (has(kSettingSection, key)) return true;
+  for (int index = 0; index < MouseSettings::kProfiles; ++index) {
+    const std::string section = ProfileGroupSection(index);
+    for (const char* key : kGroupKeys)
+      if (has(section, key)) return true;
+  }
+  return false;
 }
 
 bool ImportProfileFile(SettingsStore& store, const std::string& path) {
-    if (!IsProfileFile(path)) return false;
-    MouseSettings& scratch = store.scratch();
-    ClearSettings(scratch);
-    ReadSettingsFile(scratch, path, 0);
-    WriteSettingsFile(scratch, path, platform::FileFlush::kFlush,
-                      platform::IniAccess::kUpdateUnshared);
-    CopySettingsValidated(store.working(), scratch);
-    store.ApplySettings();
-    IniFile(store.settingsPath()).WriteString(kSettingSection, "ProfileName", ProfileName(path));
-    return true;
+  if (!IsProfileFile(path)) return false;
+  MouseSettings& scratch = store.scratch();
+  ClearSettings(scratch);
+  ReadSettingsFile(scratch, path, 0);
+  WriteSettingsFile(scratch, path, platform::FileFlush::kFlush, platform::IniAccess::kUpdateUnshared);
+  CopySettingsValidated(store.working(), scratch);
+  store.ApplySettings();
+  IniFile(store.settingsPath()).WriteString(kSettingSection, "ProfileName", ProfileName(path));
+  return true;
 }
 
 std::string ProfileName(std::string_view path) {
-    const std::size_t slash = path.find_last_of('/');
-    std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    const std::size_t dot = name.find_last_of('.');
-    if (dot != std::string_view::npos) name = name.substr(0, dot);
-    return std::string(name);
+  const std::size_t slash = path.find_last_of('/');
+  std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  const std::size_t dot = name.find_last_of('.');
+  if (dot != std::string_view::npos) name = name.substr(0, dot);
+  return std::string(name);
 }
 
 bool ResetAllProfiles(SettingsStore& store, bool confirmed) {
-    if (!confirmed) return false;
-    MouseSettings& working = store.working();
-    working.Profile = 0;
-    for (int index = 0; index < MouseSettings::kProfiles; ++index)
-        SetProfileDefaults(working, index);
-    store.ApplySettings();
-    return true;
+  if (!confirmed) return false;
+  MouseSettings& working = store.working();
+  working.Profile = 0;
+  for (int index = 0; index < MouseSettings::kProfiles; ++index) SetProfileDefaults(working, index);
+  store.ApplySettings();
+  return true;
 }
 
 }  // namespace settings

@@ -35,136 +35,138 @@ constexpr int kCommandsPerRound = 20;
 
 // The stand-in running with its standard input and output on pipes.
 class StandIn {
-public:
-    explicit StandIn(const std::string& dataFolder) {
-        if (!child_.Start({kStandIn, "--data", dataFolder}, testsupport::EnvironmentWith({}),
-                          {.pipeInput = true, .captureOutput = true, .keepError = true}))
-            throw std::runtime_error(child_.Error());
-    }
+ public:
+  explicit StandIn(const std::string& dataFolder) {
+    if (!child_.Start({kStandIn, "--data", dataFolder}, testsupport::EnvironmentWith({}),
+                      {.pipeInput = true, .captureOutput = true, .keepError = true}))
+      throw std::runtime_error(child_.Error());
+  }
 
-    bool Send(const std::string& text) { return child_.Write(text); }
-    // The next complete output line, waiting at most `waitMs`; nullopt when none.
-    std::optional<std::string> Line(int waitMs) { return child_.NextLine(std::chrono::milliseconds(waitMs)); }
-    // Exit status after "quit"; -1 when it did not end within a minute.
-    int Quit() {
-        Send("quit\n");
-        return child_.WaitExit(std::chrono::minutes(1)).value_or(-1);
-    }
+  bool Send(const std::string& text) { return child_.Write(text); }
+  // The next complete output line, waiting at most `waitMs`; nullopt when none.
+  std::optional<std::string> Line(int waitMs) { return child_.NextLine(std::chrono::milliseconds(waitMs)); }
+  // Exit status after "quit"; -1 when it did not end within a minute.
+  int Quit() {
+    Send("quit\n");
+    return child_.WaitExit(std::chrono::minutes(1)).value_or(-1);
+  }
 
-private:
-    testsupport::ChildProcess child_;
+ private:
+  testsupport::ChildProcess child_;
 };
 
 struct Figures {
-    int programWrites = 0;
-    int standInWrites = 0;
-    int programKeysLost = 0;   // a slot or PollingRate not as the program last wrote it
-    int standInKeysLost = 0;   // Profile not as the stand-in last wrote it, at a round's end
+  int programWrites = 0;
+  int standInWrites = 0;
+  int programKeysLost = 0;  // a slot or PollingRate not as the program last wrote it
+  int standInKeysLost = 0;  // Profile not as the stand-in last wrote it, at a round's end
 };
 
 class SharedSettingsFile : public ::testing::Test {
-protected:
-    void SetUp() override {
-        auto record = std::make_unique<settings::MouseSettings>();
-        settings::ClearSettings(*record);
-        settings::SetProfileDefaults(*record, 0);
-        record->Profile = 0;
-        ASSERT_TRUE(settings::WriteSettingsFile(*record, SettingsFile()));
-    }
-    std::string SettingsFile() const { return data / "Mouse.ini"; }
+ protected:
+  void SetUp() override {
+    auto record = std::make_unique<settings::MouseSettings>();
+    settings::ClearSettings(*record);
+    settings::SetProfileDefaults(*record, 0);
+    record->Profile = 0;
+    ASSERT_TRUE(settings::WriteSettingsFile(*record, SettingsFile()));
+  }
+  std::string SettingsFile() const { return data / "Mouse.ini"; }
 
-    // Both writers at once for kRounds rounds; the figures of what was lost.
-    Figures WriteFromBothSides() {
-        Figures figures;
-        StandIn standIn(data.path());
-        const std::optional<std::string> ready = standIn.Line(5000);
-        EXPECT_TRUE(ready && ready->rfind("ready ", 0) == 0) << ready.value_or("<nothing>");
+  // Both writers at once for kRounds rounds; the figures of what was lost.
+  Figures WriteFromBothSides() {
+    Figures figures;
+    StandIn standIn(data.path());
+    const std::optional<std::string> ready = standIn.Line(5000);
+    EXPECT_TRUE(ready && ready->rfind("ready ", 0) == 0) << ready.value_or("<nothing>");
 
-        macros::MacroLibrary library(SettingsFile(), data / "Macro/");
-        std::array<std::string, macros::MacroLibrary::kSlots> slots{};  // what the program wrote
-        int polling = 0, filled = 0, serial = 0;
-        bool adding = true;
-        auto checkProgramKeys = [&] {
-            for (int s = 0; s < macros::MacroLibrary::kSlots; ++s) {
-                const std::string now = platform::IniReadString(SettingsFile(), "MACRO_LIST", std::to_string(s), "");
-                if (now != slots[static_cast<std::size_t>(s)]) {
-                    ++figures.programKeysLost;
-                    slots[static_cast<std::size_t>(s)] = now;  // go on from what is there
-                }
-            }
-            filled = 0;
-            for (const std::string& s : slots) filled += !s.empty();
-            if (platform::IniReadInt(SettingsFile(), "Setting", "PollingRate", -1) != polling) ++figures.programKeysLost;
-        };
-
-        for (int round = 0; round < kRounds; ++round) {
-            int lastProfile = -1;
-            std::string commands;
-            for (int c = 0; c < kCommandsPerRound; ++c) {
-                lastProfile = (round + c + 1) % 5;
-                commands += "profile " + std::to_string(lastProfile) + "\n";
-            }
-            EXPECT_TRUE(standIn.Send(commands));
-            int answered = 0;
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-            while (answered < kCommandsPerRound) {
-                if (std::chrono::steady_clock::now() > deadline) {
-                    ADD_FAILURE() << "the stand-in answered " << answered << " commands of round " << round;
-                    return figures;
-                }
-                // One change of the program's own keys, then a look at them.
-                if (adding && filled < macros::MacroLibrary::kSlots) {
-                    const std::string name = "M" + std::to_string(++serial);
-                    for (std::string& s : slots)
-                        if (s.empty()) {
-                            s = name;
-                            break;
-                        }
-                    library.AddMacroName(name);
-                } else {
-                    adding = filled == 0;
-                    for (std::string& s : slots)
-                        if (!s.empty()) {
-                            library.RemoveMacroName(s);
-                            s.clear();
-                            break;
-                        }
-                }
-                polling = 1 + serial % 8;
-                settings::WritePollingRate(polling, SettingsFile());
-                figures.programWrites += 2;
-                checkProgramKeys();
-                while (const std::optional<std::string> line = standIn.Line(0)) {
-                    EXPECT_NE(line->find("wrote Profile="), std::string::npos) << *line;
-                    ++answered;
-                    ++figures.standInWrites;
-                }
-            }
-            if (platform::IniReadInt(SettingsFile(), "Setting", "Profile", -1) != lastProfile)
-                ++figures.standInKeysLost;
+    macros::MacroLibrary library(SettingsFile(), data / "Macro/");
+    std::array<std::string, macros::MacroLibrary::kSlots> slots{};  // what the program wrote
+    int polling = 0, filled = 0, serial = 0;
+    bool adding = true;
+    auto checkProgramKeys = [&] {
+      for (int s = 0; s < macros::MacroLibrary::kSlots; ++s) {
+        const std::string now = platform::IniReadString(SettingsFile(), "MACRO_LIST", std::to_string(s), "");
+        if (now != slots[static_cast<std::size_t>(s)]) {
+          ++figures.programKeysLost;
+          slots[static_cast<std::size_t>(s)] = now;  // go on from what is there
         }
-        EXPECT_EQ(standIn.Quit(), 0);
-        return figures;
-    }
+      }
+      filled = 0;
+      for (const std::string& s : slots) filled += !s.empty();
+      if (platform::IniReadInt(SettingsFile(), "Setting", "PollingRate", -1) != polling)
+        ++figures.programKeysLost;
+    };
 
-    TempFolder runtime;
-    TempFolder data;
-    EnvGuard runtimeEnv{"XDG_RUNTIME_DIR", runtime.path()};
+    for (int round = 0; round < kRounds; ++round) {
+      int lastProfile = -1;
+      std::string commands;
+      for (int c = 0; c < kCommandsPerRound; ++c) {
+        lastProfile = (round + c + 1) % 5;
+        commands += "profile " + std::to_string(lastProfile) + "\n";
+      }
+      EXPECT_TRUE(standIn.Send(commands));
+      int answered = 0;
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+      while (answered < kCommandsPerRound) {
+        if (std::chrono::steady_clock::now() > deadline) {
+          ADD_FAILURE() << "the stand-in answered " << answered << " commands of round " << round;
+          return figures;
+        }
+        // One change of the program's own keys, then a look at them.
+        if (adding && filled < macros::MacroLibrary::kSlots) {
+          const std::string name = "M" + std::to_string(++serial);
+          for (std::string& s : slots)
+            if (s.empty()) {
+              s = name;
+              break;
+            }
+          library.AddMacroName(name);
+        } else {
+          adding = filled == 0;
+          for (std::string& s : slots)
+            if (!s.empty()) {
+              library.RemoveMacroName(s);
+              s.clear();
+              break;
+            }
+        }
+        polling = 1 + serial % 8;
+        settings::WritePollingRate(polling, SettingsFile());
+        figures.programWrites += 2;
+        checkProgramKeys();
+        while (const std::optional<std::string> line = standIn.Line(0)) {
+          EXPECT_NE(line->find("wrote Profile="), std::string::npos) << *line;
+          ++answered;
+          ++figures.standInWrites;
+        }
+      }
+      if (platform::IniReadInt(SettingsFile(), "Setting", "Profile", -1) != lastProfile)
+        ++figures.standInKeysLost;
+    }
+    EXPECT_EQ(standIn.Quit(), 0);
+    return figures;
+  }
+
+  TempFolder runtime;
+  TempFolder data;
+  EnvGuard runtimeEnv{"XDG_RUNTIME_DIR", runtime.path()};
 };
 
 TEST_F(SharedSettingsFile, NeitherWriterLosesTheOthersKeys) {
-    const bool probe = std::getenv("BRONTEL_PROBE_WITHOUT_LOCK") != nullptr;
-    if (probe) platform::FileLock::SetEnabledForTesting(false);
-    const Figures f = WriteFromBothSides();
-    platform::FileLock::SetEnabledForTesting(true);
-    std::printf("%s: program %d writes, %d of its keys lost; stand-in %d writes, %d of %d rounds "
-                "ended without its last profile\n",
-                probe ? "without the program's lock" : "with the lock", f.programWrites,
-                f.programKeysLost, f.standInWrites, f.standInKeysLost, kRounds);
-    if (probe) GTEST_SKIP() << "probe only";
-    EXPECT_GT(f.standInWrites, 0);
-    EXPECT_EQ(f.programKeysLost, 0);
-    EXPECT_EQ(f.standInKeysLost, 0);
+  const bool probe = std::getenv("BRONTEL_PROBE_WITHOUT_LOCK") != nullptr;
+  if (probe) platform::FileLock::SetEnabledForTesting(false);
+  const Figures f = WriteFromBothSides();
+  platform::FileLock::SetEnabledForTesting(true);
+  std::printf(
+      "%s: program %d writes, %d of its keys lost; stand-in %d writes, %d of %d rounds "
+      "ended without its last profile\n",
+      probe ? "without the program's lock" : "with the lock", f.programWrites, f.programKeysLost,
+      f.standInWrites, f.standInKeysLost, kRounds);
+  if (probe) GTEST_SKIP() << "probe only";
+  EXPECT_GT(f.standInWrites, 0);
+  EXPECT_EQ(f.programKeysLost, 0);
+  EXPECT_EQ(f.standInKeysLost, 0);
 }
 
 }  // namespace

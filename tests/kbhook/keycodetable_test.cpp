@@ -20,6 +20,7 @@ struct Case {
 };
 
 // X key codes as an evdev-rules server reports them.
+// clang-format off
 constexpr Case kCases[] = {
     {"A", 38, 0x41, false},          {"Z", 52, 0x5A, false},
     {"Q", 24, 0x51, false},          {"M", 58, 0x4D, false},
@@ -55,6 +56,7 @@ constexpr Case kCases[] = {
     {"slash", 61, 0xBF, false},      {"less (105th key)", 94, 0xE2, false},
     {"Mute", 121, 0xAD, true},
 };
+// clang-format on
 
 TEST(KeyCodeTableTest, TranslatesEachKeyWithItsExtendedBit) {
   for (const Case& c : kCases) {
@@ -81,9 +83,8 @@ TEST(KeyCodeTableTest, EveryKeyOfAFullKeyboardIsKnownAndTellsItselfApart) {
   // X key codes 9..135 less those of keys a 105-key PC board does not have
   // (national, media and power keys): what is left is the main block, the
   // navigation block, the keypad, F1-F12 and the Windows and Menu keys.
-  const std::set<unsigned> notOnTheBoard = {92,  93,  97,  98,  99,  100, 101, 102,
-                                            103, 109, 120, 121, 122, 123, 124, 125,
-                                            126, 128, 129, 130, 131, 132};
+  const std::set<unsigned> notOnTheBoard = {92,  93,  97,  98,  99,  100, 101, 102, 103, 109, 120,
+                                            121, 122, 123, 124, 125, 126, 128, 129, 130, 131, 132};
   std::set<std::pair<int, bool>> seen;
   int keys = 0;
   for (unsigned x = 9; x <= 135; ++x) {

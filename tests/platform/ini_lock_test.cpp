@@ -21,179 +21,178 @@
 namespace {
 
 using namespace std::chrono_literals;
-using platform::FileLock;
 using ostest::ReadFile;
 using ostest::TempFolder;
 using ostest::WriteFile;
+using platform::FileLock;
 
 // Tries the lock from another thread, which has descriptors of its own and so
 // competes as another process would.
 FileLock::State StateFromAnotherThread(const std::string& path, std::chrono::milliseconds wait) {
-    return std::async(std::launch::async, [&] { return FileLock(path, wait).state(); }).get();
+  return std::async(std::launch::async, [&] { return FileLock(path, wait).state(); }).get();
 }
 
 TEST(FileLockTest, LockFileBesideTheFileIsPrivateAndOutlivesReplacements) {
-    TempFolder folder;
-    const std::string path = folder / "Mouse.ini";
-    {
-        FileLock lock(path);
-        ASSERT_TRUE(lock.held());
-        ASSERT_TRUE(platform::ReplaceFileAtomically(path, "[S]\nk=1\n"));
-    }
-    struct stat st;
-    ASSERT_EQ(stat((folder / "Mouse.ini.lock").c_str(), &st), 0);
-    EXPECT_TRUE(S_ISREG(st.st_mode));
-    EXPECT_EQ(st.st_mode & 0777, 0600u);
-    const ino_t inode = st.st_ino;
-    // Released and taken again: the same lock file, never replaced or removed.
-    ASSERT_TRUE(platform::IniWriteInt(path, "S", "k", 2));
-    ASSERT_EQ(stat((folder / "Mouse.ini.lock").c_str(), &st), 0);
-    EXPECT_EQ(st.st_ino, inode);
+  TempFolder folder;
+  const std::string path = folder / "Mouse.ini";
+  {
+    FileLock lock(path);
+    ASSERT_TRUE(lock.held());
+    ASSERT_TRUE(platform::ReplaceFileAtomically(path, "[S]\nk=1\n"));
+  }
+  struct stat st;
+  ASSERT_EQ(stat((folder / "Mouse.ini.lock").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISREG(st.st_mode));
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  const ino_t inode = st.st_ino;
+  // Released and taken again: the same lock file, never replaced or removed.
+  ASSERT_TRUE(platform::IniWriteInt(path, "S", "k", 2));
+  ASSERT_EQ(stat((folder / "Mouse.ini.lock").c_str(), &st), 0);
+  EXPECT_EQ(st.st_ino, inode);
 }
 
 TEST(FileLockTest, AnotherHolderWaitsUntilReleaseOrItsLimit) {
-    TempFolder folder;
-    const std::string path = folder / "a.ini";
-    FileLock lock(path);
-    ASSERT_TRUE(lock.held());
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(StateFromAnotherThread(path, 150ms), FileLock::State::kTimedOut);
-    EXPECT_GE(std::chrono::steady_clock::now() - start, 150ms);
+  TempFolder folder;
+  const std::string path = folder / "a.ini";
+  FileLock lock(path);
+  ASSERT_TRUE(lock.held());
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(StateFromAnotherThread(path, 150ms), FileLock::State::kTimedOut);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, 150ms);
 
-    // Released while the other one waits: it gets the lock then.
-    auto waiter = std::async(std::launch::async, [&] { return FileLock(path, 5000ms).state(); });
-    EXPECT_EQ(waiter.wait_for(100ms), std::future_status::timeout);
-    lock.Release();
-    EXPECT_EQ(waiter.get(), FileLock::State::kHeld);
-    // The wait given up on earlier holds nothing now.
-    EXPECT_EQ(StateFromAnotherThread(path, 500ms), FileLock::State::kHeld);
+  // Released while the other one waits: it gets the lock then.
+  auto waiter = std::async(std::launch::async, [&] { return FileLock(path, 5000ms).state(); });
+  EXPECT_EQ(waiter.wait_for(100ms), std::future_status::timeout);
+  lock.Release();
+  EXPECT_EQ(waiter.get(), FileLock::State::kHeld);
+  // The wait given up on earlier holds nothing now.
+  EXPECT_EQ(StateFromAnotherThread(path, 500ms), FileLock::State::kHeld);
 }
 
 TEST(FileLockTest, NestedLocksInOneThreadShareTheHold) {
-    TempFolder folder;
-    const std::string path = folder / "a.ini";
-    FileLock outer(path);
-    {
-        FileLock inner(path, 0ms);
-        EXPECT_TRUE(inner.held());
-    }
-    // The inner release left the outer hold in place.
-    EXPECT_EQ(StateFromAnotherThread(path, 50ms), FileLock::State::kTimedOut);
-    outer.Release();
-    EXPECT_EQ(StateFromAnotherThread(path, 50ms), FileLock::State::kHeld);
+  TempFolder folder;
+  const std::string path = folder / "a.ini";
+  FileLock outer(path);
+  {
+    FileLock inner(path, 0ms);
+    EXPECT_TRUE(inner.held());
+  }
+  // The inner release left the outer hold in place.
+  EXPECT_EQ(StateFromAnotherThread(path, 50ms), FileLock::State::kTimedOut);
+  outer.Release();
+  EXPECT_EQ(StateFromAnotherThread(path, 50ms), FileLock::State::kHeld);
 }
 
 TEST(FileLockTest, LinkedFileIsLockedBesideItsTarget) {
-    TempFolder folder;
-    std::filesystem::create_directory(folder / "real");
-    WriteFile(folder / "real/Mouse.ini", "[S]\n");
-    ASSERT_EQ(symlink((folder / "real/Mouse.ini").c_str(), (folder / "Mouse.ini").c_str()), 0);
-    EXPECT_EQ(FileLock::LockPathOf(folder / "Mouse.ini"),
-              std::filesystem::canonical(folder / "real").string() + "/Mouse.ini.lock");
-    FileLock viaLink(folder / "Mouse.ini");
-    ASSERT_TRUE(viaLink.held());
-    EXPECT_EQ(StateFromAnotherThread(folder / "real/Mouse.ini", 50ms), FileLock::State::kTimedOut);
+  TempFolder folder;
+  std::filesystem::create_directory(folder / "real");
+  WriteFile(folder / "real/Mouse.ini", "[S]\n");
+  ASSERT_EQ(symlink((folder / "real/Mouse.ini").c_str(), (folder / "Mouse.ini").c_str()), 0);
+  EXPECT_EQ(FileLock::LockPathOf(folder / "Mouse.ini"),
+            std::filesystem::canonical(folder / "real").string() + "/Mouse.ini.lock");
+  FileLock viaLink(folder / "Mouse.ini");
+  ASSERT_TRUE(viaLink.held());
+  EXPECT_EQ(StateFromAnotherThread(folder / "real/Mouse.ini", 50ms), FileLock::State::kTimedOut);
 }
 
 TEST(FileLockTest, NoLockWhereNoPlainLockFileCanBe) {
-    TempFolder folder;
-    // A link planted at the lock file's name is not followed, nor is anything
-    // created where it points.
-    ASSERT_EQ(symlink((folder / "elsewhere").c_str(), (folder / "a.ini.lock").c_str()), 0);
-    std::filesystem::create_directory(folder / "b.ini.lock");
-    const struct {
-        std::string path;
-        FileLock::State state;
-    } cases[] = {
-        {folder / "a.ini", FileLock::State::kUnavailable},
-        {folder / "b.ini", FileLock::State::kUnavailable},
-        {folder / "no/such/folder/c.ini", FileLock::State::kUnavailable},
-        {"", FileLock::State::kUnavailable},
-        {folder.path() + "/", FileLock::State::kUnavailable},
-    };
-    for (const auto& c : cases) EXPECT_EQ(FileLock(c.path).state(), c.state) << c.path;
-    EXPECT_FALSE(std::filesystem::exists(folder / "elsewhere"));
-    EXPECT_FALSE(std::filesystem::exists(folder / ".lock"));
-    EXPECT_FALSE(std::filesystem::exists(".lock"));
+  TempFolder folder;
+  // A link planted at the lock file's name is not followed, nor is anything
+  // created where it points.
+  ASSERT_EQ(symlink((folder / "elsewhere").c_str(), (folder / "a.ini.lock").c_str()), 0);
+  std::filesystem::create_directory(folder / "b.ini.lock");
+  const struct {
+    std::string path;
+    FileLock::State state;
+  } cases[] = {
+      {folder / "a.ini", FileLock::State::kUnavailable},
+      {folder / "b.ini", FileLock::State::kUnavailable},
+      {folder / "no/such/folder/c.ini", FileLock::State::kUnavailable},
+      {"", FileLock::State::kUnavailable},
+      {folder.path() + "/", FileLock::State::kUnavailable},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FileLock(c.path).state(), c.state) << c.path;
+  EXPECT_FALSE(std::filesystem::exists(folder / "elsewhere"));
+  EXPECT_FALSE(std::filesystem::exists(folder / ".lock"));
+  EXPECT_FALSE(std::filesystem::exists(".lock"));
 }
 
 TEST(FileLockTest, UpdateBatchHoldsTheLockFromReadToEndSoNoKeyIsLost) {
-    TempFolder folder;
-    const std::string path = folder / "Mouse.ini";
-    WriteFile(path, "[Setting]\nProfile=0\n");
-    std::future<bool> peer;
-    {
-        platform::IniBatch batch(path);
-        ASSERT_EQ(batch.lockState(), FileLock::State::kHeld);
-        // A peer's write starts after our read and must wait for our end...
-        peer = std::async(std::launch::async,
-                          [&] { return platform::IniWriteInt(path, "Setting", "Profile", 3); });
-        EXPECT_EQ(peer.wait_for(100ms), std::future_status::timeout);
-        ASSERT_TRUE(batch.WriteInt("Setting", "PollingRate", 4));
-        ASSERT_TRUE(batch.Commit(platform::FileFlush::kNoFlush));
-        // ...which is the batch's end, not its commit.
-        EXPECT_EQ(peer.wait_for(50ms), std::future_status::timeout);
-    }
-    ASSERT_TRUE(peer.get());
-    EXPECT_EQ(ReadFile(path), "[Setting]\nProfile=3\nPollingRate=4\n");
+  TempFolder folder;
+  const std::string path = folder / "Mouse.ini";
+  WriteFile(path, "[Setting]\nProfile=0\n");
+  std::future<bool> peer;
+  {
+    platform::IniBatch batch(path);
+    ASSERT_EQ(batch.lockState(), FileLock::State::kHeld);
+    // A peer's write starts after our read and must wait for our end...
+    peer =
+        std::async(std::launch::async, [&] { return platform::IniWriteInt(path, "Setting", "Profile", 3); });
+    EXPECT_EQ(peer.wait_for(100ms), std::future_status::timeout);
+    ASSERT_TRUE(batch.WriteInt("Setting", "PollingRate", 4));
+    ASSERT_TRUE(batch.Commit(platform::FileFlush::kNoFlush));
+    // ...which is the batch's end, not its commit.
+    EXPECT_EQ(peer.wait_for(50ms), std::future_status::timeout);
+  }
+  ASSERT_TRUE(peer.get());
+  EXPECT_EQ(ReadFile(path), "[Setting]\nProfile=3\nPollingRate=4\n");
 }
 
 TEST(FileLockTest, UnsharedUpdateWritesWithoutALockFile) {
-    TempFolder folder;
-    const std::string existing = folder / "kept.prof";
-    WriteFile(existing, "; the user's own line\n[Setting]\nProfile=2\n");
-    for (const std::string& path : {existing, std::string(folder / "new.prof")}) {
-        platform::IniBatch batch(path, platform::IniAccess::kUpdateUnshared);
-        EXPECT_EQ(batch.lockState(), FileLock::State::kNone) << path;
-        ASSERT_TRUE(batch.WriteInt("Setting", "Profile", 4)) << path;
-        ASSERT_TRUE(batch.Commit(platform::FileFlush::kNoFlush)) << path;
-    }
-    EXPECT_EQ(ReadFile(existing), "; the user's own line\n[Setting]\nProfile=4\n");
-    EXPECT_EQ(ReadFile(folder / "new.prof"), "[Setting]\nProfile=4\n");
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"kept.prof", "new.prof"}));
+  TempFolder folder;
+  const std::string existing = folder / "kept.prof";
+  WriteFile(existing, "; the user's own line\n[Setting]\nProfile=2\n");
+  for (const std::string& path : {existing, std::string(folder / "new.prof")}) {
+    platform::IniBatch batch(path, platform::IniAccess::kUpdateUnshared);
+    EXPECT_EQ(batch.lockState(), FileLock::State::kNone) << path;
+    ASSERT_TRUE(batch.WriteInt("Setting", "Profile", 4)) << path;
+    ASSERT_TRUE(batch.Commit(platform::FileFlush::kNoFlush)) << path;
+  }
+  EXPECT_EQ(ReadFile(existing), "; the user's own line\n[Setting]\nProfile=4\n");
+  EXPECT_EQ(ReadFile(folder / "new.prof"), "[Setting]\nProfile=4\n");
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"kept.prof", "new.prof"}));
 }
 
 TEST(FileLockTest, ReadsNeitherWaitNorWrite) {
-    TempFolder folder;
-    const std::string path = folder / "Mouse.ini";
-    WriteFile(path, "[Setting]\nProfile=2\n");
-    FileLock held(path);
-    ASSERT_TRUE(held.held());
-    auto read = std::async(std::launch::async, [&] {
-        platform::IniBatch reader(path, platform::IniAccess::kRead);
-        return std::make_pair(reader.GetInt("Setting", "Profile", -1),
-                              reader.WriteInt("Setting", "Profile", 4));
-    });
-    ASSERT_EQ(read.wait_for(1000ms), std::future_status::ready);
-    // Read at once while the lock was held; the write refused.
-    EXPECT_EQ(read.get(), std::make_pair(2, false));
-    EXPECT_EQ(ReadFile(path), "[Setting]\nProfile=2\n");
+  TempFolder folder;
+  const std::string path = folder / "Mouse.ini";
+  WriteFile(path, "[Setting]\nProfile=2\n");
+  FileLock held(path);
+  ASSERT_TRUE(held.held());
+  auto read = std::async(std::launch::async, [&] {
+    platform::IniBatch reader(path, platform::IniAccess::kRead);
+    return std::make_pair(reader.GetInt("Setting", "Profile", -1), reader.WriteInt("Setting", "Profile", 4));
+  });
+  ASSERT_EQ(read.wait_for(1000ms), std::future_status::ready);
+  // Read at once while the lock was held; the write refused.
+  EXPECT_EQ(read.get(), std::make_pair(2, false));
+  EXPECT_EQ(ReadFile(path), "[Setting]\nProfile=2\n");
 }
 
 TEST(FileLockTest, WriteGoesOnAfterTheWaitLimitWhenAPeerIsStuck) {
-    TempFolder folder;
-    const std::string path = folder / "Mouse.ini";
-    std::promise<void> release;
-    std::promise<void> locked;
-    std::thread stuck([&] {
-        FileLock lock(path);
-        locked.set_value();
-        release.get_future().wait();
-    });
-    locked.get_future().wait();
-    const auto start = std::chrono::steady_clock::now();
-    const bool written = platform::IniWriteInt(path, "S", "k", 1, platform::FileFlush::kNoFlush);
-    const auto took = std::chrono::steady_clock::now() - start;
-    release.set_value();
-    stuck.join();
-    EXPECT_TRUE(written);
-    EXPECT_EQ(ReadFile(path), "[S]\nk=1\n");
-    EXPECT_GE(took, FileLock::kWaitLimit);
-    EXPECT_LT(took, FileLock::kWaitLimit + 1000ms);
+  TempFolder folder;
+  const std::string path = folder / "Mouse.ini";
+  std::promise<void> release;
+  std::promise<void> locked;
+  std::thread stuck([&] {
+    FileLock lock(path);
+    locked.set_value();
+    release.get_future().wait();
+  });
+  locked.get_future().wait();
+  const auto start = std::chrono::steady_clock::now();
+  const bool written = platform::IniWriteInt(path, "S", "k", 1, platform::FileFlush::kNoFlush);
+  const auto took = std::chrono::steady_clock::now() - start;
+  release.set_value();
+  stuck.join();
+  EXPECT_TRUE(written);
+  EXPECT_EQ(ReadFile(path), "[S]\nk=1\n");
+  EXPECT_GE(took, FileLock::kWaitLimit);
+  EXPECT_LT(took, FileLock::kWaitLimit + 1000ms);
 }
 
 }  // namespace

@@ -11,15 +11,15 @@
 namespace {
 
 TEST(VideoStart, AnUnreachableDisplayIsNoDisplayUnlessADriverWithoutScreenIsNamed) {
-    const testsupport::EnvGuard wayland("WAYLAND_DISPLAY", std::nullopt);
-    const testsupport::EnvGuard display("DISPLAY", ":4711");  // no server there
-    {
-        const testsupport::EnvGuard noDriver("SDL_VIDEODRIVER", std::nullopt);
-        EXPECT_EQ(platform::sdl::SdlBackend::Create(), nullptr);
-    }
-    const testsupport::EnvGuard driver("SDL_VIDEODRIVER", "offscreen");
-    std::unique_ptr<platform::sdl::SdlBackend> asked = platform::sdl::SdlBackend::Create();
-    EXPECT_NE(asked, nullptr) << SDL_GetError();
+  const testsupport::EnvGuard wayland("WAYLAND_DISPLAY", std::nullopt);
+  const testsupport::EnvGuard display("DISPLAY", ":4711");  // no server there
+  {
+    const testsupport::EnvGuard noDriver("SDL_VIDEODRIVER", std::nullopt);
+    EXPECT_EQ(platform::sdl::SdlBackend::Create(), nullptr);
+  }
+  const testsupport::EnvGuard driver("SDL_VIDEODRIVER", "offscreen");
+  std::unique_ptr<platform::sdl::SdlBackend> asked = platform::sdl::SdlBackend::Create();
+  EXPECT_NE(asked, nullptr) << SDL_GetError();
 }
 
 }  // namespace

@@ -8,15 +8,15 @@
 namespace testsupport {
 
 class EnvGuard {
-public:
-    EnvGuard(std::string name, std::optional<std::string> value);
-    ~EnvGuard();
-    EnvGuard(const EnvGuard&) = delete;
-    EnvGuard& operator=(const EnvGuard&) = delete;
+ public:
+  EnvGuard(std::string name, std::optional<std::string> value);
+  ~EnvGuard();
+  EnvGuard(const EnvGuard&) = delete;
+  EnvGuard& operator=(const EnvGuard&) = delete;
 
-private:
-    std::string name_;
-    std::optional<std::string> old_;
+ private:
+  std::string name_;
+  std::optional<std::string> old_;
 };
 
 }  // namespace testsupport

@@ -11,38 +11,38 @@
 namespace testsupport {
 
 class XServerSession {
-public:
-    struct Options {
-        int width = 1280;
-        int height = 900;
-        // Keep the server when its last client has gone (a test that
-        // connects again afterwards).
-        bool noReset = false;
-        std::string errorLog = {};  // the server's standard error ("" : /dev/null)
-        std::chrono::milliseconds startTimeout = std::chrono::seconds(10);
-    };
+ public:
+  struct Options {
+    int width = 1280;
+    int height = 900;
+    // Keep the server when its last client has gone (a test that
+    // connects again afterwards).
+    bool noReset = false;
+    std::string errorLog = {};  // the server's standard error ("" : /dev/null)
+    std::chrono::milliseconds startTimeout = std::chrono::seconds(10);
+  };
 
-    XServerSession() = default;
-    ~XServerSession() { Stop(); }
-    XServerSession(const XServerSession&) = delete;
-    XServerSession& operator=(const XServerSession&) = delete;
+  XServerSession() = default;
+  ~XServerSession() { Stop(); }
+  XServerSession(const XServerSession&) = delete;
+  XServerSession& operator=(const XServerSession&) = delete;
 
-    // True when Xvfb is installed at all (a suite skips without it).
-    static bool Installed();
+  // True when Xvfb is installed at all (a suite skips without it).
+  static bool Installed();
 
-    // Starts the server; false with Error() set when it did not come up.
-    bool Start(const Options& options);
-    void Stop();
+  // Starts the server; false with Error() set when it did not come up.
+  bool Start(const Options& options);
+  void Stop();
 
-    bool Running() const { return !display_.empty(); }
-    // ":N", for DISPLAY; empty until started.
-    const std::string& Display() const { return display_; }
-    const std::string& Error() const { return error_; }
+  bool Running() const { return !display_.empty(); }
+  // ":N", for DISPLAY; empty until started.
+  const std::string& Display() const { return display_; }
+  const std::string& Error() const { return error_; }
 
-private:
-    ChildProcess server_;
-    std::string display_;
-    std::string error_;
+ private:
+  ChildProcess server_;
+  std::string display_;
+  std::string error_;
 };
 
 }  // namespace testsupport

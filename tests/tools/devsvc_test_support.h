@@ -20,20 +20,20 @@
 
 namespace devsvctest {
 
-using ostest::ReadFile;
 using ostest::EnvGuard;
+using ostest::ReadFile;
 using ostest::TempFolder;
 using ostest::WriteFile;
 
 // A fresh 0700 runtime folder for the test's endpoints, and a data folder.
 class ServiceFolders : public ::testing::Test {
-protected:
-    TempFolder runtime;
-    TempFolder data;
-    EnvGuard runtimeEnv{"XDG_RUNTIME_DIR", runtime.path()};
+ protected:
+  TempFolder runtime;
+  TempFolder data;
+  EnvGuard runtimeEnv{"XDG_RUNTIME_DIR", runtime.path()};
 
-    std::string SettingsFile() const { return data / "Mouse.ini"; }
-    std::string MacroFile(const std::string& name) const { return data / ("Macro/" + name + ".macro"); }
+  std::string SettingsFile() const { return data / "Mouse.ini"; }
+  std::string MacroFile(const std::string& name) const { return data / ("Macro/" + name + ".macro"); }
 };
 
 }  // namespace devsvctest

@@ -6,7 +6,6 @@
 
 #include "tests/support/TempFolder.h"
 
-
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -22,20 +21,20 @@ namespace buttonstest {
 
 // Every text is "section/key", so a test sees which text was asked for.
 inline buttons::TextLookup FakeText() {
-    return [](std::string_view section, std::string_view key) {
-        return std::string(section) + "/" + std::string(key);
-    };
+  return [](std::string_view section, std::string_view key) {
+    return std::string(section) + "/" + std::string(key);
+  };
 }
 
 inline std::string PageText(std::string_view key) { return "BUTTONPAGE/" + std::string(key); }
 
 // All five profiles at factory values, slots numbered, `profile` current.
 inline std::unique_ptr<settings::MouseSettings> FactorySettings(int profile = 0) {
-    auto s = std::make_unique<settings::MouseSettings>();
-    settings::ClearSettings(*s);
-    for (int p = 0; p < settings::MouseSettings::kProfiles; ++p) settings::SetProfileDefaults(*s, p);
-    s->Profile = profile;
-    return s;
+  auto s = std::make_unique<settings::MouseSettings>();
+  settings::ClearSettings(*s);
+  for (int p = 0; p < settings::MouseSettings::kProfiles; ++p) settings::SetProfileDefaults(*s, p);
+  s->Profile = profile;
+  return s;
 }
 
 // The shared temporary folder; its path has no separator at its end.

@@ -25,30 +25,30 @@ constexpr int kMaxChanges = 2000;
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: crash_driver ROOT SEED\n");
-        return 2;
-    }
-    const std::string root = std::string(argv[1]) + "/";
-    const unsigned seed = static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10));
-    if (!crashtest::DriverJournal().Open(root + "journal.txt")) return 1;
-    testsupport::sys::SetEnv("XDG_CONFIG_HOME", root + "config");
-    testsupport::sys::SetEnv("XDG_RUNTIME_DIR", root + "runtime");
-    platform::os::SetProgramFolder(root + "program/");
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: crash_driver ROOT SEED\n");
+    return 2;
+  }
+  const std::string root = std::string(argv[1]) + "/";
+  const unsigned seed = static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10));
+  if (!crashtest::DriverJournal().Open(root + "journal.txt")) return 1;
+  testsupport::sys::SetEnv("XDG_CONFIG_HOME", root + "config");
+  testsupport::sys::SetEnv("XDG_RUNTIME_DIR", root + "runtime");
+  platform::os::SetProgramFolder(root + "program/");
 
-    platform::Headless headless;
-    app::CConfigApp application;
-    app::CConfigDlg* dialog = nullptr;
-    application.SetWindowSetUp([&](app::CConfigDlg& dlg) { dialog = &dlg; });
-    headless.Then([&] {
-        headless.Pump();
-        if (dialog == nullptr) return;
-        crashtest::DriverJournal().Line("ready");
-        crashtest::ScriptedUser user(headless, *dialog, seed);
-        for (int i = 0; i < kMaxChanges && user.ChangeSomething(); ++i) {
-        }
-        if (HWND main = ::FindWindow(app::CConfigDlg::kWindowTitle)) headless.RequestClose(main);
-    });
-    application.Execute();
-    return 0;
+  platform::Headless headless;
+  app::CConfigApp application;
+  app::CConfigDlg* dialog = nullptr;
+  application.SetWindowSetUp([&](app::CConfigDlg& dlg) { dialog = &dlg; });
+  headless.Then([&] {
+    headless.Pump();
+    if (dialog == nullptr) return;
+    crashtest::DriverJournal().Line("ready");
+    crashtest::ScriptedUser user(headless, *dialog, seed);
+    for (int i = 0; i < kMaxChanges && user.ChangeSomething(); ++i) {
+    }
+    if (HWND main = ::FindWindow(app::CConfigDlg::kWindowTitle)) headless.RequestClose(main);
+  });
+  application.Execute();
+  return 0;
 }

@@ -10,20 +10,19 @@
 extern "C" int __real_rename(const char* from, const char* to);
 
 extern "C" int __wrap_rename(const char* from, const char* to) {
-    std::string text;
-    if (platform::ReadWholeFile(from, text) == platform::FileReadResult::kRead) {
-        crashtest::DriverJournal().Line("write " + std::string(to) + " " +
-                                        crashtest::TextHash(text) + " " +
-                                        std::to_string(text.size()));
-    }
-    return __real_rename(from, to);
+  std::string text;
+  if (platform::ReadWholeFile(from, text) == platform::FileReadResult::kRead) {
+    crashtest::DriverJournal().Line("write " + std::string(to) + " " + crashtest::TextHash(text) + " " +
+                                    std::to_string(text.size()));
+  }
+  return __real_rename(from, to);
 }
 
 namespace crashtest {
 
 JournalWriter& DriverJournal() {
-    static JournalWriter journal;
-    return journal;
+  static JournalWriter journal;
+  return journal;
 }
 
 }  // namespace crashtest

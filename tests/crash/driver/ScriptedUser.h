@@ -13,23 +13,23 @@
 namespace crashtest {
 
 class ScriptedUser {
-public:
-    ScriptedUser(platform::Headless& headless, app::CConfigDlg& dialog, unsigned seed);
+ public:
+  ScriptedUser(platform::Headless& headless, app::CConfigDlg& dialog, unsigned seed);
 
-    // One change chosen at random; false when the window is gone.
-    bool ChangeSomething();
+  // One change chosen at random; false when the window is gone.
+  bool ChangeSomething();
 
-private:
-    enum class Page { kHome, kButtons, kPerformance, kLighting, kMacro };
-    void Show(Page page);
-    void Click(const platform::Rect& r);
-    void TypeOver(const std::string& text);
-    int Pick(int count);
+ private:
+  enum class Page { kHome, kButtons, kPerformance, kLighting, kMacro };
+  void Show(Page page);
+  void Click(const platform::Rect& r);
+  void TypeOver(const std::string& text);
+  int Pick(int count);
 
-    platform::Headless& headless_;
-    app::CConfigDlg& dialog_;
-    std::mt19937 random_;
-    Page page_ = Page::kHome;
+  platform::Headless& headless_;
+  app::CConfigDlg& dialog_;
+  std::mt19937 random_;
+  Page page_ = Page::kHome;
 };
 
 }  // namespace crashtest

@@ -18,20 +18,20 @@ namespace crashtest {
 std::string TextHash(const std::string& text);
 
 class JournalWriter {
-public:
-    // Opens (and empties) the journal at `path`; false when it cannot.
-    bool Open(const std::string& path);
-    // Writes one line and syncs it to disk before returning.
-    void Line(const std::string& line);
+ public:
+  // Opens (and empties) the journal at `path`; false when it cannot.
+  bool Open(const std::string& path);
+  // Writes one line and syncs it to disk before returning.
+  void Line(const std::string& line);
 
-private:
-    int fd_ = -1;
+ private:
+  int fd_ = -1;
 };
 
 struct JournalEntry {
-    enum class Kind { kReady, kDo, kWrite } kind;
-    std::string text;  // the action, or the path written
-    std::string hash;  // kWrite: TextHash of the text
+  enum class Kind { kReady, kDo, kWrite } kind;
+  std::string text;  // the action, or the path written
+  std::string hash;  // kWrite: TextHash of the text
 };
 
 // The complete lines of the journal at `path`.

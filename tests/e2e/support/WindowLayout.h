@@ -66,7 +66,8 @@ inline constexpr Rect kStopRecording{244, 505, 344, 529};
 inline constexpr Rect kMacroList{82, 183, 379, 451};
 inline constexpr int kMacroListItemHeight = 20;
 inline constexpr Point MacroListItemCentre(int i) {
-  return {(kMacroList.left + kMacroList.right) / 2, kMacroList.top + kMacroListItemHeight * i + kMacroListItemHeight / 2};
+  return {(kMacroList.left + kMacroList.right) / 2,
+          kMacroList.top + kMacroListItemHeight * i + kMacroListItemHeight / 2};
 }
 inline constexpr Rect kMouseClickMenu{426, 382, 545, 402};
 

@@ -7,7 +7,6 @@
 
 #include "tests/support/TempFolder.h"
 
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -17,10 +16,10 @@
 #include <tuple>
 #include <vector>
 
+#include "common/IniFile.h"
 #include "macros/model/MacroBlock.h"
 #include "macros/model/MacroListText.h"
 #include "settings/DeviceNotifier.h"
-#include "common/IniFile.h"
 
 namespace macrotest {
 
@@ -28,80 +27,78 @@ namespace macrotest {
 using testsupport::TempFolder;
 
 inline void WriteFile(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
+  std::ofstream(path, std::ios::binary) << text;
 }
 
 inline std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 inline bool Exists(const std::string& path) { return std::filesystem::exists(path); }
 
 struct Posted {
-    std::uint32_t message;
-    std::int64_t wParam;
-    std::int64_t lParam;
-    bool operator==(const Posted&) const = default;
+  std::uint32_t message;
+  std::int64_t wParam;
+  std::int64_t lParam;
+  bool operator==(const Posted&) const = default;
 };
 
 inline std::ostream& operator<<(std::ostream& out, const Posted& p) {
-    return out << std::hex << "0x" << p.message << std::dec << "(" << p.wParam << ", " << p.lParam
-               << ")";
+  return out << std::hex << "0x" << p.message << std::dec << "(" << p.wParam << ", " << p.lParam << ")";
 }
 
 class RecordingNotifier : public settings::DeviceNotifier {
-public:
-    void Post(std::uint32_t message, std::int64_t wParam, std::int64_t lParam) override {
-        posted.push_back({message, wParam, lParam});
-    }
-    std::vector<Posted> posted;
+ public:
+  void Post(std::uint32_t message, std::int64_t wParam, std::int64_t lParam) override {
+    posted.push_back({message, wParam, lParam});
+  }
+  std::vector<Posted> posted;
 };
 
 // Language texts as the tests expect to see them.
 inline macros::MacroTexts TestTexts() {
-    return {"ms", "Left", "Right", "Middle", "Up", "Down", "LeftMove", "RightMove"};
+  return {"ms", "Left", "Right", "Middle", "Up", "Down", "LeftMove", "RightMove"};
 }
 
 // The entry block a macro file holds, read back through the INI layer.
 inline macros::MacroBlock BlockInFile(const std::string& path) {
-    macros::MacroBlock block;
-    EXPECT_TRUE(settings::IniFile(path).GetStruct("Setting", "MacroSetting_0", block.data(),
-                                                  macros::MacroBlock::kBytes))
-        << path;
-    return block;
+  macros::MacroBlock block;
+  EXPECT_TRUE(settings::IniFile(path).GetStruct("Setting", "MacroSetting_0", block.data(),
+                                                macros::MacroBlock::kBytes))
+      << path;
+  return block;
 }
 
 inline std::string ValueInFile(const std::string& path, const std::string& key) {
-    return settings::IniFile(path).GetString("Setting", key, "<missing>");
+  return settings::IniFile(path).GetString("Setting", key, "<missing>");
 }
 
 // The first `n` entries of a block as byte triples, to compare with a table.
 using Bytes = std::tuple<int, int, int>;
 inline std::vector<Bytes> EntryBytes(const macros::MacroBlock& block, int n) {
-    std::vector<Bytes> out;
-    for (int i = 0; i < n; ++i)
-        out.emplace_back(block[i].bytes[0], block[i].bytes[1], block[i].bytes[2]);
-    return out;
+  std::vector<Bytes> out;
+  for (int i = 0; i < n; ++i) out.emplace_back(block[i].bytes[0], block[i].bytes[1], block[i].bytes[2]);
+  return out;
 }
 
 // How many entries of a block are not empty.
 inline int UsedEntries(const macros::MacroBlock& block) {
-    int used = 0;
-    for (int i = 0; i < macros::MacroBlock::kEntries; ++i) used += !block[i].IsEmpty();
-    return used;
+  int used = 0;
+  for (int i = 0; i < macros::MacroBlock::kEntries; ++i) used += !block[i].IsEmpty();
+  return used;
 }
 
 inline std::vector<std::string> Texts(const std::vector<macros::MacroListItem>& items) {
-    std::vector<std::string> out;
-    for (const auto& item : items) out.push_back(item.text);
-    return out;
+  std::vector<std::string> out;
+  for (const auto& item : items) out.push_back(item.text);
+  return out;
 }
 
 inline std::vector<int> Pictures(const std::vector<macros::MacroListItem>& items) {
-    std::vector<int> out;
-    for (const auto& item : items) out.push_back(item.picture);
-    return out;
+  std::vector<int> out;
+  for (const auto& item : items) out.push_back(item.picture);
+  return out;
 }
 
 }  // namespace macrotest

@@ -11,7 +11,6 @@
 
 #include "tests/support/TempFolder.h"
 
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -26,58 +25,56 @@ namespace pagestest {
 
 // Factory values everywhere, profile 0 current.
 inline std::unique_ptr<settings::MouseSettings> FactoryRecord() {
-    auto record = std::make_unique<settings::MouseSettings>();
-    for (int i = 0; i < settings::MouseSettings::kProfiles; ++i)
-        settings::SetProfileDefaults(*record, i);
-    record->Profile = 0;
-    return record;
+  auto record = std::make_unique<settings::MouseSettings>();
+  for (int i = 0; i < settings::MouseSettings::kProfiles; ++i) settings::SetProfileDefaults(*record, i);
+  record->Profile = 0;
+  return record;
 }
 
 struct Posted {
-    std::uint32_t message;
-    std::int64_t wParam;
-    std::int64_t lParam;
-    bool operator==(const Posted&) const = default;
+  std::uint32_t message;
+  std::int64_t wParam;
+  std::int64_t lParam;
+  bool operator==(const Posted&) const = default;
 };
 
 inline std::ostream& operator<<(std::ostream& out, const Posted& p) {
-    return out << std::hex << "0x" << p.message << std::dec << "(" << p.wParam << ", "
-               << p.lParam << ")";
+  return out << std::hex << "0x" << p.message << std::dec << "(" << p.wParam << ", " << p.lParam << ")";
 }
 
 // Readable failures for the change a handler returns.
 inline std::ostream& operator<<(std::ostream& out, const pages::DeviceMessage& m) {
-    return out << Posted{m.message, m.wParam, m.lParam};
+  return out << Posted{m.message, m.wParam, m.lParam};
 }
 
 }  // namespace pagestest
 
 namespace pages {
 inline void PrintTo(const PageChange& change, std::ostream* out) {
-    static const char* const kSaves[] = {"no save", "save settings", "save polling rate"};
-    *out << kSaves[int(change.save)] << ", ";
-    if (change.post) pagestest::operator<<(*out, *change.post);
-    else *out << "no message";
-    if (change.unplugExpected) *out << ", unplug expected";
+  static const char* const kSaves[] = {"no save", "save settings", "save polling rate"};
+  *out << kSaves[int(change.save)] << ", ";
+  if (change.post) pagestest::operator<<(*out, *change.post);
+  else *out << "no message";
+  if (change.unplugExpected) *out << ", unplug expected";
 }
 }  // namespace pages
 
 namespace pagestest {
 
 class RecordingNotifier : public settings::DeviceNotifier {
-public:
-    void Post(std::uint32_t message, std::int64_t wParam, std::int64_t lParam) override {
-        posted.push_back({message, wParam, lParam});
-    }
-    std::vector<Posted> posted;
+ public:
+  void Post(std::uint32_t message, std::int64_t wParam, std::int64_t lParam) override {
+    posted.push_back({message, wParam, lParam});
+  }
+  std::vector<Posted> posted;
 };
 
 // The shared temporary folder; its path has no separator at its end.
 using testsupport::TempFolder;
 
 inline std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 }  // namespace pagestest

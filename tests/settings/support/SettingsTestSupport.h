@@ -6,7 +6,6 @@
 
 #include "tests/support/TempFolder.h"
 
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,16 +18,16 @@ namespace settingstest {
 using testsupport::TempFolder;
 
 inline void WriteFile(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
+  std::ofstream(path, std::ios::binary) << text;
 }
 
 inline std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 inline std::string Fixture(const std::string& name) {
-    return ReadFile(std::string(BRONTEL_TEST_DATA) + "/" + name);
+  return ReadFile(std::string(BRONTEL_TEST_DATA) + "/" + name);
 }
 
 }  // namespace settingstest

@@ -21,24 +21,24 @@
 namespace devsvc {
 
 class CommandRunner {
-public:
-    // Delivers one message; false when it could not be delivered.
-    using Poster = std::function<bool(std::uint32_t message, std::int64_t wParam, std::int64_t lParam)>;
+ public:
+  // Delivers one message; false when it could not be delivered.
+  using Poster = std::function<bool(std::uint32_t message, std::int64_t wParam, std::int64_t lParam)>;
 
-    struct Result {
-        std::string line;  // what was done, one line
-        bool ok = false;   // written (if anything) and delivered
-    };
+  struct Result {
+    std::string line;  // what was done, one line
+    bool ok = false;   // written (if anything) and delivered
+  };
 
-    // Posts to the main window by its title.
-    explicit CommandRunner(DataFolder data);
-    CommandRunner(DataFolder data, Poster poster);
+  // Posts to the main window by its title.
+  explicit CommandRunner(DataFolder data);
+  CommandRunner(DataFolder data, Poster poster);
 
-    Result Run(const DeviceCommand& command);
+  Result Run(const DeviceCommand& command);
 
-private:
-    DataFolder data_;
-    Poster poster_;
+ private:
+  DataFolder data_;
+  Poster poster_;
 };
 
 }  // namespace devsvc

@@ -6,18 +6,18 @@
 namespace devsvc {
 
 DataFolder::DataFolder(std::string folder) : folder_(std::move(folder)) {
-    if (!folder_.empty() && folder_.back() != '/') folder_ += '/';
+  if (!folder_.empty() && folder_.back() != '/') folder_ += '/';
 }
 
 DataFolder DataFolder::Default() {
-    std::string config = platform::os::UserConfigFolder();
-    if (config.empty()) return DataFolder("");
-    return DataFolder(config + "Brontel/GamingMouse/");
+  std::string config = platform::os::UserConfigFolder();
+  if (config.empty()) return DataFolder("");
+  return DataFolder(config + "Brontel/GamingMouse/");
 }
 
 std::optional<std::string> DataFolder::MacroFile(const std::string& name) const {
-    if (!platform::os::IsPlainFileName(name)) return std::nullopt;
-    return MacroFolder() + name + ".macro";
+  if (!platform::os::IsPlainFileName(name)) return std::nullopt;
+  return MacroFolder() + name + ".macro";
 }
 
 }  // namespace devsvc

@@ -23,14 +23,14 @@
 namespace devsvc {
 
 struct DeviceCommand {
-    enum class Kind { Post, Profile, Dpi, LedMode, DpiLevels, Quit };
+  enum class Kind { Post, Profile, Dpi, LedMode, DpiLevels, Quit };
 
-    Kind kind = Kind::Post;
-    std::uint32_t message = 0;
-    std::int64_t wParam = 0;
-    std::int64_t lParam = 0;
-    int value = 0;                   // profile, DPI stage or lighting mode
-    std::array<int, 4> levels{};     // DpiLevels: level of stages 1..4
+  Kind kind = Kind::Post;
+  std::uint32_t message = 0;
+  std::int64_t wParam = 0;
+  std::int64_t lParam = 0;
+  int value = 0;                // profile, DPI stage or lighting mode
+  std::array<int, 4> levels{};  // DpiLevels: level of stages 1..4
 };
 
 // The command, or a one-line error text naming what is wrong.

@@ -49,10 +49,10 @@
 // or LedMode shows its -1 and the block the program itself falls back to.
 //
 // Examples:
-//   recv 0x513 assignment-changed wParam=2 lParam=3 | GROUP2 ButtonAssigned4 code=10 function=button-4 Param1=1 Param2=0
-//   recv 0x4FD polling-rate-changed wParam=0 lParam=1 | PollingRate=4 interval-ms=4
-//   recv 0x514 macro-changed wParam=0 lParam=0 | MACRO_LIST 0="Fire" Count=3 LoopTime=0 block=ok entries=3
-//   recv 0x50F wheel-lines-changed wParam=0 lParam=0 | no settings file
+//   recv 0x513 assignment-changed wParam=2 lParam=3 | GROUP2 ButtonAssigned4 code=10 function=button-4
+//   Param1=1 Param2=0 recv 0x4FD polling-rate-changed wParam=0 lParam=1 | PollingRate=4 interval-ms=4 recv
+//   0x514 macro-changed wParam=0 lParam=0 | MACRO_LIST 0="Fire" Count=3 LoopTime=0 block=ok entries=3 recv
+//   0x50F wheel-lines-changed wParam=0 lParam=0 | no settings file
 
 #include "platform/os/Endpoint.h"
 #include "tools/devsvc/service/DataFolder.h"
@@ -62,13 +62,13 @@
 namespace devsvc {
 
 class MessageReport {
-public:
-    explicit MessageReport(DataFolder data);
+ public:
+  explicit MessageReport(DataFolder data);
 
-    std::string Describe(const platform::os::EndpointMessage& msg) const;
+  std::string Describe(const platform::os::EndpointMessage& msg) const;
 
-private:
-    DataFolder data_;
+ private:
+  DataFolder data_;
 };
 
 }  // namespace devsvc

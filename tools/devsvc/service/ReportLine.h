@@ -10,26 +10,26 @@
 namespace devsvc {
 
 class ReportLine {
-public:
-    explicit ReportLine(std::string_view head);
+ public:
+  explicit ReportLine(std::string_view head);
 
-    ReportLine& Word(std::string_view word);                         // word
-    ReportLine& Int(std::string_view key, std::int64_t value);       // key=-12
-    ReportLine& Hex(std::string_view key, std::uint64_t value, int digits);  // key=0x00FF
-    ReportLine& Text(std::string_view key, std::string_view text);   // key="a \"b\""
-    ReportLine& Bar();                                               // |
+  ReportLine& Word(std::string_view word);                                 // word
+  ReportLine& Int(std::string_view key, std::int64_t value);               // key=-12
+  ReportLine& Hex(std::string_view key, std::uint64_t value, int digits);  // key=0x00FF
+  ReportLine& Text(std::string_view key, std::string_view text);           // key="a \"b\""
+  ReportLine& Bar();                                                       // |
 
-    const std::string& str() const { return line_; }
+  const std::string& str() const { return line_; }
 
-    // The quoted form used by Text(): backslash and double quote are escaped
-    // with a backslash, control bytes become \xHH.
-    static std::string Quote(std::string_view text);
+  // The quoted form used by Text(): backslash and double quote are escaped
+  // with a backslash, control bytes become \xHH.
+  static std::string Quote(std::string_view text);
 
-    // "0x" and the message number in upper-case hex, at least three digits.
-    static std::string MessageNumber(std::uint32_t message);
+  // "0x" and the message number in upper-case hex, at least three digits.
+  static std::string MessageNumber(std::uint32_t message);
 
-private:
-    std::string line_;
+ private:
+  std::string line_;
 };
 
 }  // namespace devsvc

@@ -5,8 +5,8 @@ namespace devsvc {
 namespace {
 
 struct MessageWord {
-    std::uint32_t message;
-    std::string_view word;
+  std::uint32_t message;
+  std::string_view word;
 };
 
 constexpr MessageWord kWords[] = {
@@ -30,10 +30,10 @@ constexpr MessageWord kWords[] = {
 };
 
 struct ParamWord {
-    std::uint32_t message;
-    bool byWParam;  // else by lParam
-    std::int64_t value;
-    std::string_view word;
+  std::uint32_t message;
+  bool byWParam;  // else by lParam
+  std::int64_t value;
+  std::string_view word;
 };
 
 // Words that replace the plain one when a parameter has a given value.
@@ -51,18 +51,18 @@ constexpr ParamWord kParamWords[] = {
 }  // namespace
 
 std::string_view MessageMeaning(std::uint32_t message, std::int64_t wParam, std::int64_t lParam) {
-    for (const ParamWord& p : kParamWords) {
-        if (p.message == message && (p.byWParam ? wParam : lParam) == p.value) return p.word;
-    }
-    for (const MessageWord& w : kWords) {
-        if (w.message == message) return w.word;
-    }
-    return "unknown";
+  for (const ParamWord& p : kParamWords) {
+    if (p.message == message && (p.byWParam ? wParam : lParam) == p.value) return p.word;
+  }
+  for (const MessageWord& w : kWords) {
+    if (w.message == message) return w.word;
+  }
+  return "unknown";
 }
 
 std::int64_t LedModeBit(int mode) {
-    if (mode < 2 || mode > 6) return 1;
-    return std::int64_t{1} << (mode - 1);
+  if (mode < 2 || mode > 6) return 1;
+  return std::int64_t{1} << (mode - 1);
 }
 
 }  // namespace devsvc

@@ -19,12 +19,12 @@
 namespace devsvc {
 
 class ServiceProgram {
-public:
-    static int Main(int argc, char** argv);
+ public:
+  static int Main(int argc, char** argv);
 
-    // The same with the arguments after the program name, writing its lines
-    // to `out` and its errors to `err`; reads commands from `inputFd`.
-    static int Run(const std::vector<std::string>& args, int inputFd, std::FILE* out, std::FILE* err);
+  // The same with the arguments after the program name, writing its lines
+  // to `out` and its errors to `err`; reads commands from `inputFd`.
+  static int Run(const std::vector<std::string>& args, int inputFd, std::FILE* out, std::FILE* err);
 };
 
 }  // namespace devsvc
