@@ -7,6 +7,7 @@
 #include "pages/OwnColorSelect.h"
 #include "macros/controls/ListBoxEx.h"
 #include "skin/SkinFile.h"
+#include "skin/SkinImages.h"
 #include "skin/CaptionFace.h"
 #include "skin/SkinPaths.h"
 
@@ -41,15 +42,41 @@ MainControls::~MainControls() {
   if (laterPictures_.joinable()) laterPictures_.join();
 }
 
+namespace {
+
+// The hover faces of a page's buttons, cut from its hover picture: by the
+// page's control rows, empty for every row that takes none.
+std::vector<platform::Bitmap> CutHoverFaces(const PageLayout& page, const platform::Bitmap& hover) {
+  std::vector<platform::Bitmap> faces(page.controls.size());
+  for (std::size_t k = 0; k < page.controls.size(); ++k) {
+    const ControlRow& entry = page.controls[k];
+    if (entry.kind == Kind::kButton && entry.images == Images::kHover) faces[k] = CutButtonImage(hover, entry.rect);
+  }
+  return faces;
+}
+
+// Decodes the hover picture at `path` (unless cached), cuts the page's
+// faces and lets the whole picture go: nothing else draws from it, and it
+// is the size of the window.
+std::vector<platform::Bitmap> CutHoverFacesOnce(const PageLayout& page, const std::string& path) {
+  std::vector<platform::Bitmap> faces = CutHoverFaces(page, *PictureCache::Instance().Load(path));
+  PictureCache::Instance().Forget(path);
+  return faces;
+}
+
+}  // namespace
+
 platform::Size MainControls::Build(CWnd& parent) {
   const auto layouts = PageLayouts();
+  // Each page keeps its Main picture (its background and every control's
+  // normal look) for the whole run; its hover picture only lends the
+  // buttons their hover faces, so it is cut once and dropped.
   std::vector<std::string> later;
+  std::vector<std::string> hoverPaths;
   for (std::size_t i = 0; i < layouts.size(); ++i) {
     const SkinFile& skin = skins_.emplace_back(SkinFile::Named(layouts[i].skinFile));
-    if (i > 0) {
-      later.push_back(skin.ScreenImagePath("Main"));
-      later.push_back(skin.ScreenImagePath(layouts[i].hoverImage));
-    }
+    hoverPaths.push_back(skin.ScreenImagePath(layouts[i].hoverImage));
+    if (i > 0) later.push_back(skin.ScreenImagePath("Main"));
   }
   // Decoding the page pictures is most of the start-up's work. The home
   // page's are decoded now (beside them, another thread prepares the
@@ -61,13 +88,18 @@ platform::Size MainControls::Build(CWnd& parent) {
   } catch (const std::system_error&) {
     // no thread to be had: the first caption opens the face
   }
-  PictureCache::Instance().Preload(
-      {skins_[0].ScreenImagePath("Main"), skins_[0].ScreenImagePath(layouts[0].hoverImage)});
+  PictureCache::Instance().Preload({skins_[0].ScreenImagePath("Main"), hoverPaths[0]});
   if (fonts.joinable()) fonts.join();
+  hoverFaces_[0] = CutHoverFacesOnce(layouts[0], hoverPaths[0]);
   try {
-    laterPictures_ = std::thread([later] { PictureCache::Instance().Preload(later); });
+    // The Main pictures side by side, then one hover picture at a time, each
+    // cut and dropped before the next: at most one of them is ever resident.
+    laterPictures_ = std::thread([this, later, hoverPaths, layouts] {
+      PictureCache::Instance().Preload(later);
+      for (std::size_t i = 1; i < layouts.size(); ++i) hoverFaces_[i] = CutHoverFacesOnce(layouts[i], hoverPaths[i]);
+    });
   } catch (const std::system_error&) {
-    // decoded when their page is first shown
+    // decoded and cut when their page is first shown
   }
   for (std::size_t i = 0; i < layouts.size(); ++i)
     for (const ControlRow& entry : layouts[i].controls) {
@@ -85,20 +117,23 @@ void MainControls::GivePictures(std::size_t layout) const {
   const PageLayout& page = PageLayouts()[layout];
   PagePictures& pictures = pictures_[layout];
   pictures.main = skins_[layout].SharedScreenImage("Main");
-  pictures.hover = skins_[layout].SharedScreenImage(page.hoverImage);
-  for (const ControlRow& entry : page.controls) {
+  std::vector<platform::Bitmap>& faces = hoverFaces_[layout];
+  if (faces.empty()) faces = CutHoverFacesOnce(page, skins_[layout].ScreenImagePath(page.hoverImage));
+  for (std::size_t k = 0; k < page.controls.size(); ++k) {
+    const ControlRow& entry = page.controls[k];
     const platform::Rect& r = entry.rect;
     if (entry.kind == Kind::kButton && entry.images != Images::kNone) {
       if (CBitmapBtn* button = Button(entry.ctl)) {
-        const platform::Bitmap* hover = (entry.images == Images::kHover ? pictures.hover : pictures.main).get();
-        button->SetStateImages(r.left, r.top, r.Width(), r.Height(), pictures.main.get(), hover, hover,
-                               pictures.main.get());
+        platform::Bitmap normal = CutButtonImage(*pictures.main, r);
+        platform::Bitmap hover = entry.images == Images::kHover ? std::move(faces[k]) : normal;
+        button->SetStateImages({normal, hover, hover, normal});
       }
     } else if (entry.kind == Kind::kSlider) {
       if (CPngHSliderBar* slider = Slider(entry.ctl))
         slider->SetTrackImage(r.left, r.top, r.Width(), r.Height(), *pictures.main);
     }
   }
+  faces = {};
   pictured_[layout] = true;
 }
 

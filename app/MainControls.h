@@ -71,7 +71,6 @@ class MainControls {
  private:
   struct PagePictures {
     PictureCache::Picture main = PictureCache::Empty();
-    PictureCache::Picture hover = PictureCache::Empty();
   };
   void CreateControl(CWnd& parent, const ControlRow& entry, const SkinFile& skin);
   // Cuts the state and track pictures of the controls of layout `layout`
@@ -86,6 +85,9 @@ class MainControls {
   mutable std::array<PagePictures, 5> pictures_;  // by layout order
   mutable std::array<bool, 5> pictured_{};
   mutable std::thread laterPictures_;  // decoding the other pages' pictures
+  // Each page's hover faces by control row until its buttons take them
+  // (written by that thread for the other pages, read after joining it).
+  mutable std::array<std::vector<platform::Bitmap>, 5> hoverFaces_;
   platform::Bitmap none_;
 };
 

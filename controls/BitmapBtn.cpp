@@ -35,8 +35,14 @@ void CBitmapBtn::SetStateImages(int left, int top, int width, int height,
                                 const platform::Bitmap* down, const platform::Bitmap* disabled) {
   const Rect r = Rect::FromXYWH(left, top, width, height);
   const platform::Bitmap* sources[controls::kBtnFaceCount] = {normal, over, down, disabled};
+  std::array<platform::Bitmap, controls::kBtnFaceCount> images;
   for (int i = 0; i < controls::kBtnFaceCount; ++i)
-    images_[size_t(i)] = sources[i] ? CutButtonImage(*sources[i], r) : platform::Bitmap{};
+    images[size_t(i)] = sources[i] ? CutButtonImage(*sources[i], r) : platform::Bitmap{};
+  SetStateImages(std::move(images));
+}
+
+void CBitmapBtn::SetStateImages(std::array<platform::Bitmap, controls::kBtnFaceCount> images) {
+  images_ = std::move(images);
   ModifyStyle(WS_BORDER | WS_TABSTOP, 0);
 }
 

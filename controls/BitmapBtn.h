@@ -45,6 +45,8 @@ class CBitmapBtn : public CButton {
   void SetStateImages(int left, int top, int width, int height, const platform::Bitmap* normal,
                       const platform::Bitmap* over, const platform::Bitmap* down,
                       const platform::Bitmap* disabled);
+  // The same with the four images already cut (normal, over, down, disabled).
+  void SetStateImages(std::array<platform::Bitmap, controls::kBtnFaceCount> images);
 
   // xOffset 0 centres the caption; otherwise it is the caption's left edge.
   // orientation 2 turns it to read upwards, 3 downwards (CaptionLayout.h).

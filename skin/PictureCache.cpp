@@ -207,6 +207,13 @@ void PictureCache::Clear() {
   entries_.clear();
 }
 
+void PictureCache::Forget(const std::string& path) {
+  Job job;
+  if (!Open(path, job)) return;
+  std::lock_guard<std::mutex> lock(mutex_);
+  std::erase_if(entries_, [&](const Entry& e) { return e.stamp.SameFile(job.stamp); });
+}
+
 std::size_t PictureCache::Size() {
   std::lock_guard<std::mutex> lock(mutex_);
   return entries_.size();

@@ -45,6 +45,10 @@ class PictureCache {
 
   // Drops every entry; holders keep the pictures they have.
   void Clear();
+  // Drops the entry of the file at `path`, for a picture that is cut from
+  // once and then not needed again: it is freed when its last holder lets
+  // it go, and a later Load decodes it anew.
+  void Forget(const std::string& path);
   std::size_t Size();
   // Paths of the cached pictures, in the order they were decoded.
   std::vector<std::string> Paths();

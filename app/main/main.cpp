@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/ConfigApp.h"
+#include "platform/os/Memory.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/ui/PostMessageExport.h"
 
@@ -11,6 +12,7 @@
                                                   std::intptr_t) = &brontel_post_message;
 
 int main() {
+  platform::os::ReturnLargeBlocksToSystem();
   std::unique_ptr<platform::sdl::SdlBackend> backend = platform::sdl::SdlBackend::Create();
   if (!backend) {
     std::fprintf(stderr, "brontel-config: no display to show the window on\n");

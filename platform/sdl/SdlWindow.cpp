@@ -5,7 +5,6 @@
 #include "platform/sdl/DisplayConnection.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace platform::sdl {
 
@@ -136,20 +135,12 @@ void SdlWindow::ApplyShape() {
 }
 
 void SdlWindow::Present(const Bitmap& pixels, const Rect& dirty) {
-  if (pixels_.GetSize() != pixels.GetSize()) {
-    pixels_ = pixels;
-  } else {
-    const Rect area = dirty.Intersect(pixels.Bounds());
-    for (int y = area.top; y < area.bottom; ++y) {
-      std::memcpy(pixels_.Row(y) + area.left, pixels.Row(y) + area.left,
-                  sizeof(Argb) * static_cast<size_t>(area.Width()));
-    }
-  }
+  pixels_ = &pixels;
   if (visible_) CopyToSurface(dirty);
 }
 
 void SdlWindow::Repaint() {
-  if (visible_ && !pixels_.IsEmpty()) CopyToSurface(pixels_.Bounds());
+  if (visible_ && pixels_ && !pixels_->IsEmpty()) CopyToSurface(pixels_->Bounds());
   FlushUpdates();
 }
 
@@ -161,16 +152,16 @@ void SdlWindow::FlushUpdates() {
 
 void SdlWindow::CopyToSurface(const Rect& dirty) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  if (surface == nullptr) return;
-  const Rect area = dirty.Intersect(pixels_.Bounds()).Intersect({0, 0, surface->w, surface->h});
+  if (surface == nullptr || pixels_ == nullptr) return;
+  const Rect area = dirty.Intersect(pixels_->Bounds()).Intersect({0, 0, surface->w, surface->h});
   if (area.IsEmpty()) return;
   if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
   // Premultiplied pixels are the picture over black, which is what an
   // opaque surface shows; the conversion only reorders channels if needed.
   auto* target = static_cast<Uint8*>(surface->pixels) + area.top * surface->pitch +
                  area.left * surface->format->BytesPerPixel;
-  SDL_ConvertPixels(area.Width(), area.Height(), SDL_PIXELFORMAT_ARGB8888, pixels_.Row(area.top) + area.left,
-                    pixels_.Width() * int(sizeof(Argb)), surface->format->format, target, surface->pitch);
+  SDL_ConvertPixels(area.Width(), area.Height(), SDL_PIXELFORMAT_ARGB8888, pixels_->Row(area.top) + area.left,
+                    pixels_->Width() * int(sizeof(Argb)), surface->format->format, target, surface->pitch);
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   pendingUpdates_.push_back({area.left, area.top, area.Width(), area.Height()});
 }

@@ -68,7 +68,9 @@ class SdlWindow {
   bool shaped_;  // created through the shape API, so SetShape can work
   bool visible_ = false;
   Rect rect_;      // where the tree wants the window, screen pixels
-  Bitmap pixels_;  // last presented picture, for repaints
+  // The tree's picture of the window, as last presented (the tree keeps
+  // it for the window's life), for repaints.
+  const Bitmap* pixels_ = nullptr;
   std::optional<Region> shape_;
   std::vector<SDL_Rect> pendingUpdates_;  // presented, not yet on the screen
 };

@@ -3,6 +3,8 @@
 
 #include "platform/sdl/SdlBackend.h"
 
+#include <deque>
+
 #include "platform/os/Clock.h"
 #include "platform/os/Endpoint.h"
 #include "platform/os/Process.h"
@@ -56,7 +58,10 @@ class SdlBackendTest : public ::testing::Test {
     params.title = "test window";
     backend->CreateNative(params);
     backend->ShowNative(window, true, true);
-    backend->Present(window, pixels, pixels.Bounds());
+    // The backend keeps drawing from what it was given (the tree owns its
+    // windows' pictures): the fixture keeps each one alive.
+    const Bitmap& kept = presented.emplace_back(pixels);
+    backend->Present(window, kept, kept.Bounds());
     Settle();
   }
 
@@ -133,6 +138,7 @@ class SdlBackendTest : public ::testing::Test {
     return nullptr;
   }
 
+  std::deque<Bitmap> presented;  // every picture handed to Present, kept alive
   std::unique_ptr<SdlBackend> backend;
   std::vector<BackendEvent> events;
 };
@@ -146,7 +152,7 @@ TEST_F(SdlBackendTest, PresentedPixelsAppearWhereTheWindowIsAndFollowAMove) {
   EXPECT_EQ(ScreenMismatch({{305, 205, 0xFFFF0000}, {105, 55, 0xFF000000}}), "");
 
   // A partial update changes only the dirty part.
-  Bitmap green(40, 30, 0xFF00FF00);
+  const Bitmap& green = presented.emplace_back(40, 30, 0xFF00FF00);
   backend->Present(Handle(1), green, Rect{0, 0, 10, 10});
   EXPECT_EQ(ScreenMismatch({{302, 202, 0xFF00FF00}, {315, 215, 0xFFFF0000}}), "");
 
