@@ -172,11 +172,13 @@ void BM_WindowStartAgainstBareWindow(benchmark::State& state) {
     return;
   }
   namespace fs = std::filesystem;
-  const std::string root = (fs::temp_directory_path() / ("brontel-window-start-" + std::to_string(getpid()))).string();
+  const std::string root =
+      (fs::temp_directory_path() / ("brontel-window-start-" + std::to_string(getpid()))).string();
   fs::create_directories(root + "/config");
   fs::create_directories(root + "/runtime");
   chmod((root + "/runtime").c_str(), 0700);
-  const std::vector<std::string> env = {"XDG_CONFIG_HOME=" + root + "/config", "XDG_RUNTIME_DIR=" + root + "/runtime"};
+  const std::vector<std::string> env = {"XDG_CONFIG_HOME=" + root + "/config",
+                                        "XDG_RUNTIME_DIR=" + root + "/runtime"};
   const std::vector<std::string> program = {std::string(BRONTEL_PROGRAM_DIR) + "brontel-config"};
   const std::vector<std::string> bare = {BRONTEL_BARE_WINDOW};
   // One start of each first, uncounted: the program makes its data folder

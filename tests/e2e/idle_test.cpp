@@ -54,7 +54,8 @@ TEST_F(Idle, NoWakeupOverFiveQuietSeconds) {
   std::this_thread::sleep_for(std::chrono::seconds(5));
   const auto after = VoluntarySwitches(Program().Pid());
   ASSERT_TRUE(Check(after.has_value(), "the program's threads readable in /proc", "unreadable"));
-  EXPECT_TRUE(CheckEqual("voluntary context switches over 5 idle seconds", *after - *before, std::uint64_t(0)));
+  EXPECT_TRUE(
+      CheckEqual("voluntary context switches over 5 idle seconds", *after - *before, std::uint64_t(0)));
 
   // Still awake to the user: a click is handled at once.
   ASSERT_TRUE(Click(layout::Route(Page::kButtons).homeButton));
