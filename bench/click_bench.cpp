@@ -26,6 +26,7 @@
 #include "pages/model/ColorPickerPicture.h"
 #include "skin/SkinImages.h"
 #include "skin/SkinPaths.h"
+#include "common/ControlRects.h"
 
 namespace {
 
@@ -37,10 +38,10 @@ using platform::Point;
 using platform::Rect;
 using Clock = std::chrono::steady_clock;
 
-constexpr Rect kButtonsPageButton{91, 259, 219, 290};
-constexpr Rect kPerformancePageButton{91, 378, 219, 409};
-constexpr Rect kLightingPageButton{706, 259, 834, 290};
-constexpr Rect kAssignButton3{292, 321, 477, 342};
+const Rect kButtonsPageButton = app::ControlRect(app::Ctl::kButtonsPageBtn);
+const Rect kPerformancePageButton = app::ControlRect(app::Ctl::kPerformancePageBtn);
+const Rect kLightingPageButton = app::ControlRect(app::Ctl::kLightingPageBtn);
+const Rect kAssignButton3 = app::ControlRect(app::Ctl::kAssign3);
 constexpr int kMenuItemHeight = 24;
 constexpr int kMediaItem = 10;
 constexpr int kMuteSubItem = 6;

@@ -17,6 +17,7 @@
 #include "macros/dialogs/EditDelay.h"
 #include "platform/gfx/Geometry.h"
 #include "skin/PictureCache.h"
+#include "common/ControlRects.h"
 
 namespace {
 
@@ -35,14 +36,15 @@ void Visit(platform::Headless& h, CWnd& owner, CDialog& dialog) {
 
 void BM_ResidentMemory(benchmark::State& state) {
   startupbench::Folders();
-  constexpr platform::Rect kPageButtons[] = {
-      {91, 259, 219, 290},   // buttons
-      {706, 259, 834, 290},  // lighting
-      {91, 378, 219, 409},   // performance
-      {706, 378, 834, 409},  // macro
+  const platform::Rect kPageButtons[] = {
+      app::ControlRect(app::Ctl::kButtonsPageBtn),   // buttons
+      app::ControlRect(app::Ctl::kLightingPageBtn),  // lighting
+      app::ControlRect(app::Ctl::kPerformancePageBtn),   // performance
+      app::ControlRect(app::Ctl::kMacroPageBtn),  // macro
   };
-  constexpr platform::Rect kBackButton{779, 510, 858, 535};
-  constexpr platform::Rect kButtonsBackButton{780, 511, 858, 536};
+  // The performance, lighting and macro pages share one back button rectangle.
+  const platform::Rect kBackButton = app::ControlRect(app::Ctl::kPerfBack);
+  const platform::Rect kButtonsBackButton = app::ControlRect(app::Ctl::kButtonsBack);
   long afterStart = 0, afterPages = 0, afterDialogs = 0;
   for (auto _ : state) {
     PictureCache::Instance().Clear();

@@ -14,6 +14,7 @@
 #include "bench/ProgramBench.h"
 #include "buttons/menu/BmpMenu.h"
 #include "buttons/menu/SubBmpMenu.h"
+#include "common/ControlRects.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ using benchprogram::RunningProgram;
 using platform::Point;
 using platform::Rect;
 
-constexpr Rect kAssignButton3{292, 321, 477, 342};
+const Rect kAssignButton3 = app::ControlRect(app::Ctl::kAssign3);
 constexpr int kMenuItemHeight = 24;
 constexpr int kMediaItem = 10;
 

@@ -43,6 +43,7 @@
 #include "tests/flood/support/DatagramFlood.h"
 #include "tests/flood/support/ServiceListener.h"
 #include "tests/ui/support/ProgramHarness.h"
+#include "common/ControlRects.h"
 
 namespace {
 
@@ -66,14 +67,14 @@ constexpr std::uint64_t kMemoryGrowthLimit = 64ull << 20;
 #endif
 constexpr std::size_t kQueueLimit = 256;
 
-constexpr Rect kPerformancePageButton{91, 378, 219, 409};
+const Rect kPerformancePageButton = app::ControlRect(app::Ctl::kPerformancePageBtn);
 // Polling buttons 3 and 4: interval 2 (code 2) and interval 1 (code 3).
 struct PollingClick {
   Rect button;
   int interval;
   int code;
 };
-constexpr PollingClick kClicks[] = {{{543, 487, 645, 531}, 2, 2}, {{647, 487, 753, 531}, 1, 3}};
+const PollingClick kClicks[] = {{app::ControlRect(app::Ctl::kPolling3), 2, 2}, {app::ControlRect(app::Ctl::kPolling4), 1, 3}};
 
 // What the valid messages of the mix may change, from a start where
 // profile 1 is current, stage 0 is chosen, lighting mode 1 is on, and

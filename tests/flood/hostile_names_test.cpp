@@ -19,6 +19,7 @@
 #include "platform/stdctl/FileDialog.h"
 #include "tests/ui/support/ProgramHarness.h"
 #include "tests/support/Geometry.h"
+#include "common/ControlRects.h"
 
 namespace {
 
@@ -26,11 +27,11 @@ namespace fs = std::filesystem;
 using platform::Rect;
 using uitest::ProgramHarness;
 
-constexpr Rect kMacroPageButton{706, 378, 834, 409};
-constexpr Rect kPerformancePageButton{91, 378, 219, 409};
-constexpr Rect kRenameButton{319, 139, 388, 163};
-constexpr Rect kImportButton{438, 139, 488, 163};
-constexpr Rect kPollingButton4{647, 487, 753, 531};  // interval 1
+const Rect kMacroPageButton = app::ControlRect(app::Ctl::kMacroPageBtn);
+const Rect kPerformancePageButton = app::ControlRect(app::Ctl::kPerformancePageBtn);
+const Rect kRenameButton = app::ControlRect(app::Ctl::kMacroRename);
+const Rect kImportButton = app::ControlRect(app::Ctl::kMacroImport);
+const Rect kPollingButton4 = app::ControlRect(app::Ctl::kPolling4);  // interval 1
 constexpr std::uint32_t kMacroChanged = 0x514;
 
 using testsupport::Centre;

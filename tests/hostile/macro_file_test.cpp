@@ -12,12 +12,13 @@
 #include "macros/model/MacroFile.h"
 #include "common/IniFile.h"
 #include "tests/hostile/support/HostileProgram.h"
+#include "common/ControlRects.h"
 
 namespace {
 
 using uitest::ProgramHarness;
 
-constexpr platform::Rect kMacroPageButton{706, 378, 834, 409};
+const platform::Rect kMacroPageButton = app::ControlRect(app::Ctl::kMacroPageBtn);
 
 TEST(HostileMacroFile, KindsOutOfRangeAreSkippedAndTheLoopCountKeptTo255) {
   hostile::HostileProgram h;

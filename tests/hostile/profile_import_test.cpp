@@ -7,12 +7,13 @@
 
 #include "platform/stdctl/FileDialog.h"
 #include "tests/hostile/support/HostileProgram.h"
+#include "common/ControlRects.h"
 
 namespace {
 
 using uitest::ProgramHarness;
 
-constexpr platform::Rect kImportButton{333, 9, 404, 34};
+const platform::Rect kImportButton = app::ControlRect(app::Ctl::kImport);
 
 platform::Point ScreenCentre(const CWnd& w, const platform::Rect& client) {
   platform::Point pt{(client.left + client.right) / 2, (client.top + client.bottom) / 2};

@@ -9,13 +9,14 @@
 #include "common/ControlIds.h"
 #include "controls/BitmapBtn.h"
 #include "tests/hostile/support/HostileProgram.h"
+#include "common/ControlRects.h"
 
 namespace {
 
 using app::Ctl;
 using uitest::ProgramHarness;
 
-constexpr platform::Rect kButtonsPageButton{91, 259, 219, 290};
+const platform::Rect kButtonsPageButton = app::ControlRect(app::Ctl::kButtonsPageBtn);
 
 std::uint32_t Crc32(const std::string& bytes) {
   std::uint32_t crc = 0xFFFFFFFFu;

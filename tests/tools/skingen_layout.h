@@ -10,6 +10,7 @@
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Geometry.h"
 #include "platform/gfx/ImageCodec.h"
+#include "common/ControlRects.h"
 
 namespace skingentest {
 
@@ -32,27 +33,27 @@ struct PageButtons {
 inline const std::vector<PageButtons>& MainWindowButtons() {
   static const std::vector<PageButtons> kPages = {
       {"skin_main.ini", "Over",
-       {{333, 9, 404, 34}, {418, 9, 489, 34}, {499, 9, 570, 34}, {366, 612, 541, 645},
-        {91, 259, 219, 290}, {706, 259, 834, 290}, {91, 378, 219, 409}, {706, 378, 834, 409},
-        {850, 27, 874, 51}, {814, 27, 838, 51}}},
+       {app::ControlRect(app::Ctl::kImport), app::ControlRect(app::Ctl::kReset), app::ControlRect(app::Ctl::kExport), app::ControlRect(app::Ctl::kWeb),
+        app::ControlRect(app::Ctl::kButtonsPageBtn), app::ControlRect(app::Ctl::kLightingPageBtn), app::ControlRect(app::Ctl::kPerformancePageBtn), app::ControlRect(app::Ctl::kMacroPageBtn),
+        app::ControlRect(app::Ctl::kClose), app::ControlRect(app::Ctl::kMinimise)}},
       {"skin_button.ini", "Over",
-       {{113, 127, 206, 152}, {208, 127, 301, 152}, {303, 127, 396, 152}, {398, 127, 491, 152},
-        {493, 127, 586, 152}, {292, 247, 477, 268}, {292, 284, 477, 305}, {292, 321, 477, 342},
-        {292, 358, 477, 379}, {292, 395, 477, 416}, {292, 432, 477, 453}, {306, 504, 434, 535},
-        {780, 511, 858, 536}}},
+       {app::ControlRect(app::Ctl::kProfileTab1), app::ControlRect(app::Ctl::kProfileTab2), app::ControlRect(app::Ctl::kProfileTab3), app::ControlRect(app::Ctl::kProfileTab4),
+        app::ControlRect(app::Ctl::kProfileTab5), app::ControlRect(app::Ctl::kAssign1), app::ControlRect(app::Ctl::kAssign2), app::ControlRect(app::Ctl::kAssign3),
+        app::ControlRect(app::Ctl::kAssign4), app::ControlRect(app::Ctl::kAssign5), app::ControlRect(app::Ctl::kAssign6), app::ControlRect(app::Ctl::kMacroShortcut),
+        app::ControlRect(app::Ctl::kButtonsBack)}},
       {"skin_advance.ini", "Down",
-       {{324, 164, 429, 228}, {431, 164, 537, 228}, {539, 164, 644, 228}, {646, 167, 753, 228},
-        {324, 487, 430, 531}, {432, 487, 541, 531}, {543, 487, 645, 531}, {647, 487, 753, 531},
-        {779, 510, 858, 535}}},
+       {app::ControlRect(app::Ctl::kDpiStage1), app::ControlRect(app::Ctl::kDpiStage2), app::ControlRect(app::Ctl::kDpiStage3), app::ControlRect(app::Ctl::kDpiStage4),
+        app::ControlRect(app::Ctl::kPolling1), app::ControlRect(app::Ctl::kPolling2), app::ControlRect(app::Ctl::kPolling3), app::ControlRect(app::Ctl::kPolling4),
+        app::ControlRect(app::Ctl::kPerfBack)}},
       {"skin_color.ini", "Down",
-       {{67, 171, 166, 200}, {172, 171, 271, 200}, {329, 211, 452, 231}, {329, 414, 397, 437},
-        {779, 510, 858, 535}}},
+       {app::ControlRect(app::Ctl::kLightsOn), app::ControlRect(app::Ctl::kLightsOff), app::ControlRect(app::Ctl::kLedModeBtn), app::ControlRect(app::Ctl::kRateSwitch),
+        app::ControlRect(app::Ctl::kLightBack)}},
       {"skin_macro.ini", "Down",
-       {{93, 141, 212, 162}, {215, 139, 265, 163}, {267, 139, 317, 163}, {319, 139, 388, 163},
-        {438, 139, 488, 163}, {491, 139, 568, 163}, {128, 505, 227, 529}, {244, 505, 344, 529},
-        {407, 187, 580, 220}, {407, 225, 580, 246}, {407, 274, 580, 295}, {407, 308, 580, 325},
-        {412, 416, 568, 437}, {412, 447, 568, 468}, {412, 476, 568, 497}, {412, 506, 568, 527},
-        {426, 382, 545, 402}, {779, 510, 858, 535}}},
+       {app::ControlRect(app::Ctl::kMacroName), app::ControlRect(app::Ctl::kMacroNew), app::ControlRect(app::Ctl::kMacroDelete), app::ControlRect(app::Ctl::kMacroRename),
+        app::ControlRect(app::Ctl::kMacroImport), app::ControlRect(app::Ctl::kMacroExport), app::ControlRect(app::Ctl::kRecordStart), app::ControlRect(app::Ctl::kRecordStop),
+        app::ControlRect(app::Ctl::kDelayMode0), app::ControlRect(app::Ctl::kDelayMode1), app::ControlRect(app::Ctl::kDelayMode2), app::ControlRect(app::Ctl::kLoopSwitch),
+        app::ControlRect(app::Ctl::kEntryUp), app::ControlRect(app::Ctl::kEntryDelete), app::ControlRect(app::Ctl::kEntryDown), app::ControlRect(app::Ctl::kEditMenu),
+        app::ControlRect(app::Ctl::kMouseClickMenu), app::ControlRect(app::Ctl::kMacroBack)}},
   };
   return kPages;
 }
@@ -128,12 +129,12 @@ struct SliderUse {
 
 inline const std::vector<SliderUse>& Sliders() {
   static const std::vector<SliderUse> kSliders = {
-      {"DPI", "arrow1.png", {339, 293, 745, 307}},
-      {"X DPI", "bar3.png", {339, 290, 745, 297}},
-      {"Y DPI", "bar4.png", {339, 303, 745, 310}},
-      {"acceleration", "arrow2.png", {358, 412, 731, 430}},
-      {"lighting rate", "arrow2.png", {377, 467, 624, 486}},
-      {"brightness", "arrow1.png", {325, 320, 606, 334}},
+      {"DPI", "arrow1.png", app::ControlRect(app::Ctl::kDpiSlider)},
+      {"X DPI", "bar3.png", app::ControlRect(app::Ctl::kDpiXSlider)},
+      {"Y DPI", "bar4.png", app::ControlRect(app::Ctl::kDpiYSlider)},
+      {"acceleration", "arrow2.png", app::ControlRect(app::Ctl::kAccelSlider)},
+      {"lighting rate", "arrow2.png", app::ControlRect(app::Ctl::kRateSlider)},
+      {"brightness", "arrow1.png", app::ControlRect(app::Ctl::kBrightnessSlider)},
       {"rapid fire", "arrow3.png", {30, 118, 371, 133}},
   };
   return kSliders;

@@ -13,6 +13,7 @@
 
 #include "skin/SkinFile.h"
 #include "tests/tools/skingen_layout.h"
+#include "common/ControlRects.h"
 
 namespace {
 
@@ -54,8 +55,8 @@ TEST(SkinPictures, SharedControlsLookTheSameOnEveryPage) {
   // from the home pictures but sit on every page's own picture: any seam
   // around them would show on the other pages.
   const platform::Bitmap home = ScreenImage("skin_main.ini", "Main");
-  const std::vector<Rect> shared = {{333, 9, 404, 34},   {418, 9, 489, 34},  {499, 9, 570, 34},
-                                    {366, 612, 541, 645}, {850, 27, 874, 51}, {814, 27, 838, 51}};
+  const std::vector<Rect> shared = {app::ControlRect(app::Ctl::kImport),   app::ControlRect(app::Ctl::kReset),  app::ControlRect(app::Ctl::kExport),
+                                    app::ControlRect(app::Ctl::kWeb), app::ControlRect(app::Ctl::kClose), app::ControlRect(app::Ctl::kMinimise)};
   for (const char* page : {"skin_button.ini", "skin_advance.ini", "skin_color.ini", "skin_macro.ini"}) {
     const platform::Bitmap bmp = ScreenImage(page, "Main");
     for (const Rect& r : shared)

@@ -19,22 +19,16 @@
 #include "skin/LanguageStrings.h"
 #include "tests/ui/support/ProgramHarness.h"
 #include "tests/support/Geometry.h"
+#include "common/ControlRects.h"
 
 namespace buttonsui {
 
-constexpr platform::Rect kButtonsPageButton{91, 259, 219, 290};
-constexpr platform::Rect kProfileTab1{113, 127, 206, 152};
-constexpr int kProfileTabStep = 95;
+inline const platform::Rect kButtonsPageButton = app::ControlRect(app::Ctl::kButtonsPageBtn);
 constexpr int kMenuItemHeight = 24;
 
 // Assignment button `slot` + 1 on the buttons page.
-constexpr platform::Rect AssignButton(int slot) {
-  return {292, 247 + 37 * slot, 477, 268 + 37 * slot};
-}
-constexpr platform::Rect ProfileTab(int profile) {
-  return {kProfileTab1.left + kProfileTabStep * profile, kProfileTab1.top,
-          kProfileTab1.right + kProfileTabStep * profile, kProfileTab1.bottom};
-}
+inline platform::Rect AssignButton(int slot) { return app::ControlRect(app::Ctl::kAssign1 + slot); }
+inline platform::Rect ProfileTab(int profile) { return app::ControlRect(app::Ctl::kProfileTab1 + profile); }
 
 // Items of the assignment menu, by position.
 enum Item {

@@ -14,6 +14,7 @@
 #include "tests/ui/support/RecordingPages.h"
 #include "tests/support/EnvGuard.h"
 #include "tests/support/System.h"
+#include "common/ControlRects.h"
 
 namespace {
 
@@ -22,10 +23,10 @@ using platform::Rect;
 using uitest::CallLog;
 using uitest::ProgramHarness;
 
-constexpr Rect kButtonsPageButton{91, 259, 219, 290};
-constexpr Rect kLightingPageButton{706, 259, 834, 290};
-constexpr Rect kPerformancePageButton{91, 378, 219, 409};
-constexpr Rect kMacroPageButton{706, 378, 834, 409};
+const Rect kButtonsPageButton = app::ControlRect(app::Ctl::kButtonsPageBtn);
+const Rect kLightingPageButton = app::ControlRect(app::Ctl::kLightingPageBtn);
+const Rect kPerformancePageButton = app::ControlRect(app::Ctl::kPerformancePageBtn);
+const Rect kMacroPageButton = app::ControlRect(app::Ctl::kMacroPageBtn);
 
 struct ClickCase {
   Rect page;     // page button to open first (empty: stay home)
@@ -35,37 +36,37 @@ struct ClickCase {
 
 // Visible controls, reached by real clicks.
 const ClickCase kClicks[] = {
-    {{}, {333, 9, 404, 34}, "ImportProfile"},
-    {{}, {418, 9, 489, 34}, "ResetAllProfiles"},
-    {{}, {499, 9, 570, 34}, "ExportProfile"},
-    {kButtonsPageButton, {113, 127, 206, 152}, "SelectProfile 0"},
-    {kButtonsPageButton, {493, 127, 586, 152}, "SelectProfile 4"},
-    {kButtonsPageButton, {292, 247, 477, 268}, "OpenAssignmentMenu 0"},
+    {{}, app::ControlRect(app::Ctl::kImport), "ImportProfile"},
+    {{}, app::ControlRect(app::Ctl::kReset), "ResetAllProfiles"},
+    {{}, app::ControlRect(app::Ctl::kExport), "ExportProfile"},
+    {kButtonsPageButton, app::ControlRect(app::Ctl::kProfileTab1), "SelectProfile 0"},
+    {kButtonsPageButton, app::ControlRect(app::Ctl::kProfileTab5), "SelectProfile 4"},
+    {kButtonsPageButton, app::ControlRect(app::Ctl::kAssign1), "OpenAssignmentMenu 0"},
     {kButtonsPageButton, {292, 247 + 37 * 5, 477, 268 + 37 * 5}, "OpenAssignmentMenu 5"},
-    {kPerformancePageButton, {324, 164, 429, 228}, "OnDpiStage 0"},
-    {kPerformancePageButton, {646, 167, 753, 228}, "OnDpiStage 3"},
-    {kPerformancePageButton, {324, 487, 430, 531}, "OnPollingRate 0"},
-    {kPerformancePageButton, {647, 487, 753, 531}, "OnPollingRate 3"},
-    {kLightingPageButton, {67, 171, 166, 200}, "OnLights 1"},
-    {kLightingPageButton, {172, 171, 271, 200}, "OnLights 0"},
-    {kLightingPageButton, {329, 211, 452, 231}, "OpenModeMenu"},
-    {kLightingPageButton, {329, 414, 397, 437}, "OnRateSwitch"},
-    {kMacroPageButton, {215, 139, 265, 163}, "NewMacro"},
-    {kMacroPageButton, {267, 139, 317, 163}, "DeleteMacro"},
-    {kMacroPageButton, {319, 139, 388, 163}, "RenameMacro"},
-    {kMacroPageButton, {438, 139, 488, 163}, "ImportMacro"},
-    {kMacroPageButton, {491, 139, 568, 163}, "ExportMacro"},
-    {kMacroPageButton, {128, 505, 227, 529}, "StartRecording"},
-    {kMacroPageButton, {407, 187, 580, 220}, "SetDelayMode 0"},
-    {kMacroPageButton, {407, 225, 580, 246}, "SetDelayMode 1"},
-    {kMacroPageButton, {407, 274, 580, 295}, "SetDelayMode 2"},
-    {kMacroPageButton, {407, 308, 580, 325}, "OnLoopSwitch"},
-    {kMacroPageButton, {412, 416, 568, 437}, "MoveEntryUp"},
-    {kMacroPageButton, {412, 447, 568, 468}, "DeleteEntry"},
-    {kMacroPageButton, {412, 476, 568, 497}, "MoveEntryDown"},
-    {kMacroPageButton, {412, 506, 568, 527}, "OpenEditMenu"},
-    {kMacroPageButton, {426, 382, 545, 402}, "OpenMouseClickMenu"},
-    {kMacroPageButton, {93, 141, 212, 162}, "OpenMacroNameList"},
+    {kPerformancePageButton, app::ControlRect(app::Ctl::kDpiStage1), "OnDpiStage 0"},
+    {kPerformancePageButton, app::ControlRect(app::Ctl::kDpiStage4), "OnDpiStage 3"},
+    {kPerformancePageButton, app::ControlRect(app::Ctl::kPolling1), "OnPollingRate 0"},
+    {kPerformancePageButton, app::ControlRect(app::Ctl::kPolling4), "OnPollingRate 3"},
+    {kLightingPageButton, app::ControlRect(app::Ctl::kLightsOn), "OnLights 1"},
+    {kLightingPageButton, app::ControlRect(app::Ctl::kLightsOff), "OnLights 0"},
+    {kLightingPageButton, app::ControlRect(app::Ctl::kLedModeBtn), "OpenModeMenu"},
+    {kLightingPageButton, app::ControlRect(app::Ctl::kRateSwitch), "OnRateSwitch"},
+    {kMacroPageButton, app::ControlRect(app::Ctl::kMacroNew), "NewMacro"},
+    {kMacroPageButton, app::ControlRect(app::Ctl::kMacroDelete), "DeleteMacro"},
+    {kMacroPageButton, app::ControlRect(app::Ctl::kMacroRename), "RenameMacro"},
+    {kMacroPageButton, app::ControlRect(app::Ctl::kMacroImport), "ImportMacro"},
+    {kMacroPageButton, app::ControlRect(app::Ctl::kMacroExport), "ExportMacro"},
+    {kMacroPageButton, app::ControlRect(app::Ctl::kRecordStart), "StartRecording"},
+    {kMacroPageButton, app::ControlRect(app::Ctl::kDelayMode0), "SetDelayMode 0"},
+    {kMacroPageButton, app::ControlRect(app::Ctl::kDelayMode1), "SetDelayMode 1"},
+    {kMacroPageButton, app::ControlRect(app::Ctl::kDelayMode2), "SetDelayMode 2"},
+    {kMacroPageButton, app::ControlRect(app::Ctl::kLoopSwitch), "OnLoopSwitch"},
+    {kMacroPageButton, app::ControlRect(app::Ctl::kEntryUp), "MoveEntryUp"},
+    {kMacroPageButton, app::ControlRect(app::Ctl::kEntryDelete), "DeleteEntry"},
+    {kMacroPageButton, app::ControlRect(app::Ctl::kEntryDown), "MoveEntryDown"},
+    {kMacroPageButton, app::ControlRect(app::Ctl::kEditMenu), "OpenEditMenu"},
+    {kMacroPageButton, app::ControlRect(app::Ctl::kMouseClickMenu), "OpenMouseClickMenu"},
+    {kMacroPageButton, app::ControlRect(app::Ctl::kMacroName), "OpenMacroNameList"},
 };
 
 TEST(Dispatch, ClicksReachTheirActions) {
@@ -131,7 +132,7 @@ TEST(Dispatch, CommandOfTheCurrentPagesButtonChangesAndRedrawsNothing) {
       p.H().Pump();
       EXPECT_TRUE(log.calls.empty());
       EXPECT_EQ(p.H().Native(p.Main())->presents, presents);
-      p.ClickCentre({779, 510, 858, 535});
+      p.ClickCentre(app::ControlRect(app::Ctl::kPerfBack));  // the pages share its rectangle
     }
   });
 }
@@ -144,7 +145,7 @@ TEST(Dispatch, CloseButtonAndCommandWithoutControlEndTheWindow) {
         [&] {
           before = ProgramHarness::ReadFile(p.SettingsFile());
           if (viaButton)
-            p.ClickCentre({850, 27, 874, 51});
+            p.ClickCentre(app::ControlRect(app::Ctl::kClose));
           else
             ::PostMessage(p.Main(), WM_COMMAND, 0, 0);
         },
@@ -165,7 +166,7 @@ TEST(Dispatch, DesktopCloseRequestEndsTheWindow) {
 TEST(Dispatch, MinimiseButtonMinimises) {
   ProgramHarness p;
   p.Run([&] {
-    p.ClickCentre({814, 27, 838, 51});
+    p.ClickCentre(app::ControlRect(app::Ctl::kMinimise));
     ASSERT_NE(p.H().Native(p.Main()), nullptr);
     EXPECT_TRUE(p.H().Native(p.Main())->minimized);
     EXPECT_TRUE(CWnd::FromHandle(p.Main())->IsIconic());
@@ -230,7 +231,7 @@ TEST(Dispatch, EveryCommandAndDraggingCloseOpenPopups) {
       ASSERT_TRUE(d.HasPopupMenu() && d.HasMacroNameList());
     };
     open();
-    p.ClickCentre({333, 9, 404, 34});  // import: an action of its own
+    p.ClickCentre(app::ControlRect(app::Ctl::kImport));  // import: an action of its own
     EXPECT_EQ(log.Last(), "ImportProfile");
     EXPECT_FALSE(d.HasPopupMenu());
     EXPECT_FALSE(d.HasMacroNameList());
@@ -394,7 +395,7 @@ TEST(Dispatch, WebButtonStartsTheBrowserWithTheAddressAsItsOwnArgument) {
   {
     const testsupport::EnvGuard browser("BROWSER", folder + "open --new-window");
     p.Run([&] {
-      p.ClickCentre({366, 612, 541, 645});
+      p.ClickCentre(app::ControlRect(app::Ctl::kWeb));
       for (int i = 0; i < 200 && !std::filesystem::exists(out); ++i) ::usleep(10000);
     });
   }

@@ -6,6 +6,7 @@
 
 #include "external/HookLibrary.h"
 #include "tests/ui/support/ProgramHarness.h"
+#include "common/ControlRects.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ TEST(HookLibrary, MissingLibraryLeavesTheWindowWorking) {
   ProgramHarness p;
   p.Run([&] {
     EXPECT_FALSE(external::HookLibrary::Get().Loaded());
-    p.ClickCentre({91, 259, 219, 290});
+    p.ClickCentre(app::ControlRect(app::Ctl::kButtonsPageBtn));
     EXPECT_EQ(p.Dialog()->CurrentPage(), app::kButtonsPage);
   });
 }

@@ -13,6 +13,7 @@
 #include "settings/SettingsRules.h"
 #include "tests/ui/support/ProgramHarness.h"
 #include "tests/support/Geometry.h"
+#include "common/ControlRects.h"
 
 namespace {
 
@@ -22,11 +23,11 @@ using platform::Rect;
 using platform::os::EndpointMessage;
 using uitest::ProgramHarness;
 
-constexpr Rect kLightingPageButton{706, 259, 834, 290};
-constexpr Rect kOnButton{67, 171, 166, 200};
-constexpr Rect kOffButton{172, 171, 271, 200};
-constexpr Rect kModeButton{329, 211, 452, 231};
-constexpr Rect kRateSwitch{329, 414, 397, 437};
+const Rect kLightingPageButton = app::ControlRect(app::Ctl::kLightingPageBtn);
+const Rect kOnButton = app::ControlRect(app::Ctl::kLightsOn);
+const Rect kOffButton = app::ControlRect(app::Ctl::kLightsOff);
+const Rect kModeButton = app::ControlRect(app::Ctl::kLedModeBtn);
+const Rect kRateSwitch = app::ControlRect(app::Ctl::kRateSwitch);
 constexpr EndpointMessage kLighting{0x4CB, 0, 0};
 
 const char* const kModeNames[] = {"Steady", "Wave", "Breathing", "Colour cycle", "Spin", "Flash"};

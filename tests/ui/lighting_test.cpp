@@ -6,12 +6,13 @@
 #include "pages/OwnColorSelect.h"
 #include "settings/SettingsFile.h"
 #include "tests/ui/support/ProgramHarness.h"
+#include "common/ControlRects.h"
 
 namespace {
 
 using uitest::ProgramHarness;
 
-constexpr platform::Rect kLightingPageButton{706, 259, 834, 290};
+const platform::Rect kLightingPageButton = app::ControlRect(app::Ctl::kLightingPageBtn);
 
 TEST(LightingPage, PickerShowsTheStoredColourAndSavesAPickedOne) {
   ProgramHarness p;

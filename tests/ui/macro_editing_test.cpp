@@ -12,6 +12,7 @@
 #include "macros/controls/ListBoxEx.h"
 #include "macros/model/MacroFile.h"
 #include "tests/ui/support/ProgramHarness.h"
+#include "common/ControlRects.h"
 
 namespace {
 
@@ -19,18 +20,18 @@ using platform::Point;
 using platform::Rect;
 using uitest::ProgramHarness;
 
-constexpr Rect kMacroPageButton{706, 378, 834, 409};
-constexpr Rect kNameButton{93, 141, 212, 162};
-constexpr Rect kUpButton{412, 416, 568, 437};
-constexpr Rect kDeleteEntryButton{412, 447, 568, 468};
-constexpr Rect kDownButton{412, 476, 568, 497};
-constexpr Rect kEditMenuButton{412, 506, 568, 527};
-constexpr Rect kMouseClickButton{426, 382, 545, 402};
-constexpr Rect kLoopSwitch{407, 308, 580, 325};
-constexpr Rect kLoopField{428, 331, 477, 348};
-constexpr Rect kFixedDelayMode{407, 225, 580, 246};
-constexpr Rect kNoDelayMode{407, 274, 580, 295};
-constexpr Rect kBackButton{779, 510, 858, 535};
+const Rect kMacroPageButton = app::ControlRect(app::Ctl::kMacroPageBtn);
+const Rect kNameButton = app::ControlRect(app::Ctl::kMacroName);
+const Rect kUpButton = app::ControlRect(app::Ctl::kEntryUp);
+const Rect kDeleteEntryButton = app::ControlRect(app::Ctl::kEntryDelete);
+const Rect kDownButton = app::ControlRect(app::Ctl::kEntryDown);
+const Rect kEditMenuButton = app::ControlRect(app::Ctl::kEditMenu);
+const Rect kMouseClickButton = app::ControlRect(app::Ctl::kMouseClickMenu);
+const Rect kLoopSwitch = app::ControlRect(app::Ctl::kLoopSwitch);
+const Rect kLoopField = app::ControlRect(app::Ctl::kLoopCountField);
+const Rect kFixedDelayMode = app::ControlRect(app::Ctl::kDelayMode1);
+const Rect kNoDelayMode = app::ControlRect(app::Ctl::kDelayMode2);
+const Rect kBackButton = app::ControlRect(app::Ctl::kMacroBack);
 
 using Bytes = std::array<int, 3>;
 constexpr Bytes P{0x84, 0x04, 0}, D{0x06, 0x0A, 0}, R{0x04, 0x04, 0};

@@ -15,19 +15,20 @@
 #include "platform/stdctl/MessageBoxDlg.h"
 #include "tests/ui/support/ProgramHarness.h"
 #include "tests/support/Geometry.h"
+#include "common/ControlRects.h"
 
 namespace {
 
 using platform::Rect;
 using uitest::ProgramHarness;
 
-constexpr Rect kMacroPageButton{706, 378, 834, 409};
-constexpr Rect kNameButton{93, 141, 212, 162};
-constexpr Rect kNewButton{215, 139, 265, 163};
-constexpr Rect kDeleteButton{267, 139, 317, 163};
-constexpr Rect kRenameButton{319, 139, 388, 163};
-constexpr Rect kImportButton{438, 139, 488, 163};
-constexpr Rect kExportButton{491, 139, 568, 163};
+const Rect kMacroPageButton = app::ControlRect(app::Ctl::kMacroPageBtn);
+const Rect kNameButton = app::ControlRect(app::Ctl::kMacroName);
+const Rect kNewButton = app::ControlRect(app::Ctl::kMacroNew);
+const Rect kDeleteButton = app::ControlRect(app::Ctl::kMacroDelete);
+const Rect kRenameButton = app::ControlRect(app::Ctl::kMacroRename);
+const Rect kImportButton = app::ControlRect(app::Ctl::kMacroImport);
+const Rect kExportButton = app::ControlRect(app::Ctl::kMacroExport);
 constexpr std::uint32_t kMacroChanged = 0x514;
 
 std::string MacroFolder(const ProgramHarness& p) { return p.DataFolder() + "Macro/"; }

@@ -11,18 +11,19 @@
 #include "macros/controls/ListBoxEx.h"
 #include "macros/model/MacroFile.h"
 #include "tests/ui/support/ProgramHarness.h"
+#include "common/ControlRects.h"
 
 namespace {
 
 using platform::Rect;
 using uitest::ProgramHarness;
 
-constexpr Rect kMacroPageButton{706, 378, 834, 409};
-constexpr Rect kNewButton{215, 139, 265, 163};
-constexpr Rect kStartButton{128, 505, 227, 529};
-constexpr Rect kStopButton{244, 505, 344, 529};
-constexpr Rect kEditMenuButton{412, 506, 568, 527};
-constexpr Rect kDelayModeButtons[] = {{407, 187, 580, 220}, {407, 225, 580, 246}, {407, 274, 580, 295}};
+const Rect kMacroPageButton = app::ControlRect(app::Ctl::kMacroPageBtn);
+const Rect kNewButton = app::ControlRect(app::Ctl::kMacroNew);
+const Rect kStartButton = app::ControlRect(app::Ctl::kRecordStart);
+const Rect kStopButton = app::ControlRect(app::Ctl::kRecordStop);
+const Rect kEditMenuButton = app::ControlRect(app::Ctl::kEditMenu);
+const Rect kDelayModeButtons[] = {app::ControlRect(app::Ctl::kDelayMode0), app::ControlRect(app::Ctl::kDelayMode1), app::ControlRect(app::Ctl::kDelayMode2)};
 constexpr UINT kHookKey = 0x8D2;
 constexpr WPARAM kA = 0x41;
 

@@ -6,13 +6,14 @@
 #include "macros/controls/ListBoxEx.h"
 #include "tests/ui/support/ProgramHarness.h"
 #include "tests/ui/support/RecordingPages.h"
+#include "common/ControlRects.h"
 
 namespace {
 
 using uitest::CallLog;
 using uitest::ProgramHarness;
 
-constexpr platform::Rect kMacroPageButton{706, 378, 834, 409};
+const platform::Rect kMacroPageButton = app::ControlRect(app::Ctl::kMacroPageBtn);
 constexpr platform::Point kFirstItem{150, 183 + 10};
 
 TEST(MacroList, IsDarkAndReportsClicksToTheMacroPage) {

@@ -8,6 +8,7 @@
 #include "common/LayoutTables.h"
 #include "tests/ui/support/ProgramHarness.h"
 #include "tests/ui/support/RecordingPages.h"
+#include "common/ControlRects.h"
 
 namespace {
 
@@ -16,12 +17,13 @@ using platform::Rect;
 using uitest::CallLog;
 using uitest::ProgramHarness;
 
-constexpr Rect kButtonsPageButton{91, 259, 219, 290};
-constexpr Rect kLightingPageButton{706, 259, 834, 290};
-constexpr Rect kPerformancePageButton{91, 378, 219, 409};
-constexpr Rect kMacroPageButton{706, 378, 834, 409};
-constexpr Rect kBackButton{779, 510, 858, 535};
-constexpr Rect kMacroShortcut{306, 504, 434, 535};
+const Rect kButtonsPageButton = app::ControlRect(app::Ctl::kButtonsPageBtn);
+const Rect kLightingPageButton = app::ControlRect(app::Ctl::kLightingPageBtn);
+const Rect kPerformancePageButton = app::ControlRect(app::Ctl::kPerformancePageBtn);
+const Rect kMacroPageButton = app::ControlRect(app::Ctl::kMacroPageBtn);
+// The performance, lighting and macro pages share one back button rectangle.
+const Rect kBackButton = app::ControlRect(app::Ctl::kPerfBack);
+const Rect kMacroShortcut = app::ControlRect(app::Ctl::kMacroShortcut);
 
 struct PageCase {
   const char* name;
@@ -34,13 +36,13 @@ struct PageCase {
 
 const PageCase kPageCases[] = {
     {"buttons", kButtonsPageButton, app::kButtonsPage, Ctl::kButtonsPageBtn, Ctl::kButtonsPageLabel,
-     {113, 127, 206, 152}},
+     app::ControlRect(app::Ctl::kProfileTab1)},
     {"lighting", kLightingPageButton, app::kLightingPage, Ctl::kLightingPageBtn, Ctl::kLightingPageLabel,
-     {67, 171, 166, 200}},
+     app::ControlRect(app::Ctl::kLightsOn)},
     {"performance", kPerformancePageButton, app::kPerformancePage, Ctl::kPerformancePageBtn,
-     Ctl::kPerformancePageLabel, {324, 164, 429, 228}},
+     Ctl::kPerformancePageLabel, app::ControlRect(app::Ctl::kDpiStage1)},
     {"macro", kMacroPageButton, app::kMacroPage, Ctl::kMacroPageBtn, Ctl::kMacroPageLabel,
-     {93, 141, 212, 162}},
+     app::ControlRect(app::Ctl::kMacroName)},
 };
 
 constexpr Ctl kPageButtons[] = {Ctl::kButtonsPageBtn, Ctl::kLightingPageBtn, Ctl::kPerformancePageBtn,
@@ -101,7 +103,7 @@ TEST(Pages, EachPageButtonShowsItsPageAndBackReturnsHome) {
           ExpectPageControls(d, other, false);
       }
 
-      p.ClickCentre(c.page == app::kButtonsPage ? Rect{780, 511, 858, 536} : kBackButton);
+      p.ClickCentre(c.page == app::kButtonsPage ? app::ControlRect(app::Ctl::kButtonsBack) : kBackButton);
       EXPECT_EQ(d.CurrentPage(), app::kHomePage);
       EXPECT_TRUE(p.ShownAt(c.pageButton));
       for (Ctl b : kPageButtons) EXPECT_FALSE(d.Controls().IsChecked(b));

@@ -12,6 +12,7 @@
 
 #include "platform/gfx/Bitmap.h"
 #include "tests/ui/support/ProgramHarness.h"
+#include "common/ControlRects.h"
 
 namespace {
 
@@ -35,8 +36,8 @@ using platform::Bitmap;
 using platform::Rect;
 using uitest::ProgramHarness;
 
-constexpr Rect kPerformancePageButton{91, 378, 219, 409};
-constexpr Rect kPolling1000{647, 487, 753, 531};
+const Rect kPerformancePageButton = app::ControlRect(app::Ctl::kPerformancePageBtn);
+const Rect kPolling1000 = app::ControlRect(app::Ctl::kPolling4);
 
 // The pixels of `r` in `b`, row by row.
 std::vector<platform::Argb> PixelsIn(const Bitmap& b, const Rect& r) {

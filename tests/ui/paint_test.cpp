@@ -5,13 +5,14 @@
 
 #include "macros/model/MacroBlock.h"
 #include "tests/ui/support/ProgramHarness.h"
+#include "common/ControlRects.h"
 
 namespace {
 
 using uitest::ProgramHarness;
 
-constexpr platform::Rect kMacroPageButton{706, 378, 834, 409};
-constexpr platform::Rect kBackButton{779, 510, 858, 535};
+const platform::Rect kMacroPageButton = app::ControlRect(app::Ctl::kMacroPageBtn);
+const platform::Rect kBackButton = app::ControlRect(app::Ctl::kMacroBack);
 // Where the two figures are written (from their top-left corners on).
 constexpr platform::Rect kFirstFigure{305, 459, 345, 477};
 constexpr platform::Rect kSecondFigure{318, 481, 358, 499};

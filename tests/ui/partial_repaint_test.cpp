@@ -13,6 +13,7 @@
 #include "platform/gfx/Bitmap.h"
 #include "tests/ui/support/ProgramHarness.h"
 #include "tests/support/Geometry.h"
+#include "common/ControlRects.h"
 
 namespace {
 
@@ -20,12 +21,13 @@ using platform::Point;
 using platform::Rect;
 using uitest::ProgramHarness;
 
-constexpr Rect kButtonsPageButton{91, 259, 219, 290};
-constexpr Rect kPerformancePageButton{91, 378, 219, 409};
-constexpr Rect kLightingPageButton{706, 259, 834, 290};
-constexpr Rect kMacroPageButton{706, 378, 834, 409};
-constexpr Rect kBackButton{779, 510, 858, 535};
-constexpr Rect kAssignButton3{292, 321, 477, 342};
+const Rect kButtonsPageButton = app::ControlRect(app::Ctl::kButtonsPageBtn);
+const Rect kPerformancePageButton = app::ControlRect(app::Ctl::kPerformancePageBtn);
+const Rect kLightingPageButton = app::ControlRect(app::Ctl::kLightingPageBtn);
+const Rect kMacroPageButton = app::ControlRect(app::Ctl::kMacroPageBtn);
+// The performance, lighting and macro pages share one back button rectangle.
+const Rect kBackButton = app::ControlRect(app::Ctl::kPerfBack);
+const Rect kAssignButton3 = app::ControlRect(app::Ctl::kAssign3);
 constexpr int kMenuItemHeight = 24;
 constexpr int kMediaItem = 10;
 constexpr int kMuteSubItem = 6;

@@ -15,6 +15,7 @@
 #include "settings/SettingsRules.h"
 #include "tests/ui/support/ProgramHarness.h"
 #include "tests/support/Geometry.h"
+#include "common/ControlRects.h"
 
 namespace {
 
@@ -24,12 +25,12 @@ using platform::Rect;
 using platform::os::EndpointMessage;
 using uitest::ProgramHarness;
 
-constexpr Rect kPerformancePageButton{91, 378, 219, 409};
-constexpr Rect kBackButton{779, 510, 858, 535};
-constexpr Rect kStageButtons[] = {
-    {324, 164, 429, 228}, {431, 164, 537, 228}, {539, 164, 644, 228}, {646, 167, 753, 228}};
-constexpr Rect kPollingButtons[] = {
-    {324, 487, 430, 531}, {432, 487, 541, 531}, {543, 487, 645, 531}, {647, 487, 753, 531}};
+const Rect kPerformancePageButton = app::ControlRect(app::Ctl::kPerformancePageBtn);
+const Rect kBackButton = app::ControlRect(app::Ctl::kPerfBack);
+const Rect kStageButtons[] = {
+    app::ControlRect(app::Ctl::kDpiStage1), app::ControlRect(app::Ctl::kDpiStage2), app::ControlRect(app::Ctl::kDpiStage3), app::ControlRect(app::Ctl::kDpiStage4)};
+const Rect kPollingButtons[] = {
+    app::ControlRect(app::Ctl::kPolling1), app::ControlRect(app::Ctl::kPolling2), app::ControlRect(app::Ctl::kPolling3), app::ControlRect(app::Ctl::kPolling4)};
 constexpr Ctl kStageCtls[] = {Ctl::kDpiStage1, Ctl::kDpiStage2, Ctl::kDpiStage3, Ctl::kDpiStage4};
 constexpr Ctl kPollingCtls[] = {Ctl::kPolling1, Ctl::kPolling2, Ctl::kPolling3, Ctl::kPolling4};
 

@@ -18,6 +18,7 @@
 #include "settings/SettingsRules.h"
 #include "tests/ui/support/ProgramHarness.h"
 #include "tests/support/Geometry.h"
+#include "common/ControlRects.h"
 
 namespace {
 
@@ -27,12 +28,12 @@ using platform::Rect;
 using platform::os::EndpointMessage;
 using uitest::ProgramHarness;
 
-constexpr Rect kButtonsPageButton{91, 259, 219, 290};
-constexpr Rect kImportButton{333, 9, 404, 34};
-constexpr Rect kResetButton{418, 9, 489, 34};
-constexpr Rect kExportButton{499, 9, 570, 34};
-constexpr Rect kTabs[] = {{113, 127, 206, 152}, {208, 127, 301, 152}, {303, 127, 396, 152},
-                          {398, 127, 491, 152}, {493, 127, 586, 152}};
+const Rect kButtonsPageButton = app::ControlRect(app::Ctl::kButtonsPageBtn);
+const Rect kImportButton = app::ControlRect(app::Ctl::kImport);
+const Rect kResetButton = app::ControlRect(app::Ctl::kReset);
+const Rect kExportButton = app::ControlRect(app::Ctl::kExport);
+const Rect kTabs[] = {app::ControlRect(app::Ctl::kProfileTab1), app::ControlRect(app::Ctl::kProfileTab2), app::ControlRect(app::Ctl::kProfileTab3),
+                          app::ControlRect(app::Ctl::kProfileTab4), app::ControlRect(app::Ctl::kProfileTab5)};
 constexpr Ctl kTabCtls[] = {Ctl::kProfileTab1, Ctl::kProfileTab2, Ctl::kProfileTab3, Ctl::kProfileTab4,
                             Ctl::kProfileTab5};
 

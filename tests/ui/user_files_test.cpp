@@ -17,6 +17,7 @@
 #include "settings/SettingsRules.h"
 #include "tests/ui/support/ProgramHarness.h"
 #include "tests/support/Geometry.h"
+#include "common/ControlRects.h"
 
 namespace {
 
@@ -24,11 +25,11 @@ using platform::IniAccess;
 using platform::Rect;
 using uitest::ProgramHarness;
 
-constexpr Rect kProfileImportButton{333, 9, 404, 34};
-constexpr Rect kProfileExportButton{499, 9, 570, 34};
-constexpr Rect kMacroPageButton{706, 378, 834, 409};
-constexpr Rect kMacroImportButton{438, 139, 488, 163};
-constexpr Rect kMacroExportButton{491, 139, 568, 163};
+const Rect kProfileImportButton = app::ControlRect(app::Ctl::kImport);
+const Rect kProfileExportButton = app::ControlRect(app::Ctl::kExport);
+const Rect kMacroPageButton = app::ControlRect(app::Ctl::kMacroPageBtn);
+const Rect kMacroImportButton = app::ControlRect(app::Ctl::kMacroImport);
+const Rect kMacroExportButton = app::ControlRect(app::Ctl::kMacroExport);
 
 using testsupport::Centre;
 

@@ -3,6 +3,7 @@
 #include "tools/skingen/Decor.h"
 #include "tools/skingen/MainWindowArt.h"
 #include "tools/skingen/Palette.h"
+#include "common/ControlRects.h"
 
 namespace skingen {
 
@@ -18,21 +19,21 @@ Rect AssignmentButton(int k) { return {292, 247 + 37 * k, 477, 268 + 37 * k}; }
 
 ScreenArt ButtonsPageArt::Build() {
   std::vector<Element> own = {
-      {K::Tab, {113, 127, 206, 152}},  // profile tabs 1 to 5
-      {K::Tab, {208, 127, 301, 152}},
-      {K::Tab, {303, 127, 396, 152}},
-      {K::Tab, {398, 127, 491, 152}},
-      {K::Tab, {493, 127, 586, 152}},
+      {K::Tab, app::ControlRect(app::Ctl::kProfileTab1)},  // profile tabs 1 to 5
+      {K::Tab, app::ControlRect(app::Ctl::kProfileTab2)},
+      {K::Tab, app::ControlRect(app::Ctl::kProfileTab3)},
+      {K::Tab, app::ControlRect(app::Ctl::kProfileTab4)},
+      {K::Tab, app::ControlRect(app::Ctl::kProfileTab5)},
   };
   for (int k = 0; k < 6; ++k) own.push_back({K::DropDown, AssignmentButton(k)});
-  own.push_back({K::PushButton, {306, 504, 434, 535}});  // macro shortcut
-  own.push_back({K::PushButton, {780, 511, 858, 536}});  // back
+  own.push_back({K::PushButton, app::ControlRect(app::Ctl::kMacroShortcut)});  // macro shortcut
+  own.push_back({K::PushButton, app::ControlRect(app::Ctl::kButtonsBack)});  // back
 
   auto backdrop = [](SkinPainter& p) {
     Decor::Panel(p, {103, 116, 596, 163});
     Decor::Panel(p, {196, 190, 600, 552});
-    Decor::Underline(p, {207, 208, 344, 229});   // under the heading label
-    Decor::Underline(p, {55, 325, 183, 356});    // under the page label
+    Decor::Underline(p, app::ControlRect(app::Ctl::kButtonsHeading));   // under the heading label
+    Decor::Underline(p, app::ControlRect(app::Ctl::kButtonsPageLabel));    // under the page label
     // Slot numbers left of the assignment buttons, matching the figure.
     for (int k = 0; k < 6; ++k) {
       const Rect b = AssignmentButton(k);

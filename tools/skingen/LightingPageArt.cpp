@@ -4,6 +4,7 @@
 #include "tools/skingen/MainWindowArt.h"
 #include "tools/skingen/Palette.h"
 #include "tools/skingen/SliderArt.h"
+#include "common/ControlRects.h"
 
 namespace skingen {
 
@@ -12,17 +13,17 @@ using K = ElementKind;
 namespace pal = palette;
 
 ScreenArt LightingPageArt::Build() {
-  static constexpr Rect kPicker{64, 254, 284, 507};
-  static constexpr Rect kRateSlider{377, 467, 624, 486};
-  static constexpr Rect kBrightnessSlider{325, 320, 606, 334};
+  static const Rect kPicker = app::ControlRect(app::Ctl::kColourPicker);
+  static const Rect kRateSlider = app::ControlRect(app::Ctl::kRateSlider);
+  static const Rect kBrightnessSlider = app::ControlRect(app::Ctl::kBrightnessSlider);
   std::vector<Element> own = {
-      {K::Tab, {67, 171, 166, 200}},        // lights on
-      {K::Tab, {172, 171, 271, 200}},       // lights off
-      {K::DropDown, {329, 211, 452, 231}},  // mode
-      {K::Switch, {329, 414, 397, 437}},    // rate switch
+      {K::Tab, app::ControlRect(app::Ctl::kLightsOn)},        // lights on
+      {K::Tab, app::ControlRect(app::Ctl::kLightsOff)},       // lights off
+      {K::DropDown, app::ControlRect(app::Ctl::kLedModeBtn)},  // mode
+      {K::Switch, app::ControlRect(app::Ctl::kRateSwitch)},    // rate switch
       {K::SliderGroove, kRateSlider},
       {K::SliderGroove, kBrightnessSlider},
-      {K::PushButton, {779, 510, 858, 535}},  // back
+      {K::PushButton, app::ControlRect(app::Ctl::kLightBack)},  // back
   };
   auto backdrop = [](SkinPainter& p) {
     Decor::Panel(p, {52, 158, 296, 520});
@@ -35,7 +36,7 @@ ScreenArt LightingPageArt::Build() {
     Decor::Ticks(p, kBrightnessSlider, 10, SliderArt::kDpiThumbWidth, 336, 2);
     Decor::Ticks(p, kRateSlider, 9, SliderArt::kWideThumbWidth, 488, 2);
     Decor::LightIcon(p, {788, 272});
-    Decor::Underline(p, {724, 322, 852, 353});
+    Decor::Underline(p, app::ControlRect(app::Ctl::kLightingPageLabel));
   };
   return MainWindowArt::Page("lighting", "down", backdrop, own);
 }

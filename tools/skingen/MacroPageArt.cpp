@@ -3,6 +3,7 @@
 #include "tools/skingen/Decor.h"
 #include "tools/skingen/MainWindowArt.h"
 #include "tools/skingen/Palette.h"
+#include "common/ControlRects.h"
 
 namespace skingen {
 
@@ -12,27 +13,27 @@ namespace pal = palette;
 
 ScreenArt MacroPageArt::Build() {
   std::vector<Element> own = {
-      {K::ListWell, {82, 183, 379, 451}},    // event list
-      {K::DropDown, {93, 141, 212, 162}},    // macro name
-      {K::PushButton, {215, 139, 265, 163}},  // new
-      {K::PushButton, {267, 139, 317, 163}},  // delete
-      {K::PushButton, {319, 139, 388, 163}},  // rename
-      {K::PushButton, {438, 139, 488, 163}},  // import
-      {K::PushButton, {491, 139, 568, 163}},  // export
-      {K::RecordButton, {128, 505, 227, 529}},  // record
-      {K::StopButton, {244, 505, 344, 529}},  // stop
-      {K::OptionButton, {407, 187, 580, 220}},  // record delays
-      {K::OptionButton, {407, 225, 580, 246}},  // fixed delay
-      {K::OptionButton, {407, 274, 580, 295}},  // no delays
-      {K::OptionButton, {407, 308, 580, 325}},  // loop
-      {K::PushButton, {412, 416, 568, 437}},  // move up
-      {K::PushButton, {412, 447, 568, 468}},  // remove
-      {K::PushButton, {412, 476, 568, 497}},  // move down
-      {K::PushButton, {412, 506, 568, 527}},  // editing menu
-      {K::MouseMenuButton, {426, 382, 545, 402}},  // mouse-click menu
-      {K::Field, {428, 251, 464, 268}},       // fixed delay value
-      {K::Field, {428, 331, 477, 348}},       // loop count
-      {K::PushButton, {779, 510, 858, 535}},  // back
+      {K::ListWell, app::ControlRect(app::Ctl::kMacroList)},    // event list
+      {K::DropDown, app::ControlRect(app::Ctl::kMacroName)},    // macro name
+      {K::PushButton, app::ControlRect(app::Ctl::kMacroNew)},  // new
+      {K::PushButton, app::ControlRect(app::Ctl::kMacroDelete)},  // delete
+      {K::PushButton, app::ControlRect(app::Ctl::kMacroRename)},  // rename
+      {K::PushButton, app::ControlRect(app::Ctl::kMacroImport)},  // import
+      {K::PushButton, app::ControlRect(app::Ctl::kMacroExport)},  // export
+      {K::RecordButton, app::ControlRect(app::Ctl::kRecordStart)},  // record
+      {K::StopButton, app::ControlRect(app::Ctl::kRecordStop)},  // stop
+      {K::OptionButton, app::ControlRect(app::Ctl::kDelayMode0)},  // record delays
+      {K::OptionButton, app::ControlRect(app::Ctl::kDelayMode1)},  // fixed delay
+      {K::OptionButton, app::ControlRect(app::Ctl::kDelayMode2)},  // no delays
+      {K::OptionButton, app::ControlRect(app::Ctl::kLoopSwitch)},  // loop
+      {K::PushButton, app::ControlRect(app::Ctl::kEntryUp)},  // move up
+      {K::PushButton, app::ControlRect(app::Ctl::kEntryDelete)},  // remove
+      {K::PushButton, app::ControlRect(app::Ctl::kEntryDown)},  // move down
+      {K::PushButton, app::ControlRect(app::Ctl::kEditMenu)},  // editing menu
+      {K::MouseMenuButton, app::ControlRect(app::Ctl::kMouseClickMenu)},  // mouse-click menu
+      {K::Field, app::ControlRect(app::Ctl::kDelayField)},       // fixed delay value
+      {K::Field, app::ControlRect(app::Ctl::kLoopCountField)},       // loop count
+      {K::PushButton, app::ControlRect(app::Ctl::kMacroBack)},  // back
   };
   auto backdrop = [](SkinPainter& p) {
     Decor::Panel(p, {66, 126, 594, 548});
@@ -44,7 +45,7 @@ ScreenArt MacroPageArt::Build() {
     p.FillRoundRect({301, 479, 381, 500}, 3, pal::kWell, pal::kWell);
     p.StrokeRoundRect({301, 479, 381, 500}, 3, 1, {50, 50, 58});
     Decor::MacroIcon(p, {790, 334});
-    Decor::Underline(p, {730, 375, 858, 406});
+    Decor::Underline(p, app::ControlRect(app::Ctl::kMacroPageLabel));
   };
   return MainWindowArt::Page("macro", "down", backdrop, own);
 }

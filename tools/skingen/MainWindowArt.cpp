@@ -4,6 +4,7 @@
 
 #include "tools/skingen/Decor.h"
 #include "tools/skingen/Palette.h"
+#include "common/ControlRects.h"
 
 namespace skingen {
 
@@ -13,12 +14,12 @@ namespace pal = palette;
 
 std::vector<Element> MainWindowArt::CommonElements() {
   return {
-      {K::Tab, {333, 9, 404, 34}},             // import
-      {K::Tab, {418, 9, 489, 34}},             // reset
-      {K::Tab, {499, 9, 570, 34}},             // export
-      {K::LinkButton, {366, 612, 541, 645}},   // web address
-      {K::CloseButton, {850, 27, 874, 51}},
-      {K::MinimiseButton, {814, 27, 838, 51}},
+      {K::Tab, app::ControlRect(app::Ctl::kImport)},             // import
+      {K::Tab, app::ControlRect(app::Ctl::kReset)},             // reset
+      {K::Tab, app::ControlRect(app::Ctl::kExport)},             // export
+      {K::LinkButton, app::ControlRect(app::Ctl::kWeb)},   // web address
+      {K::CloseButton, app::ControlRect(app::Ctl::kClose)},
+      {K::MinimiseButton, app::ControlRect(app::Ctl::kMinimise)},
   };
 }
 
@@ -49,10 +50,10 @@ ScreenArt MainWindowArt::Page(std::string name, std::string litName,
 ScreenArt MainWindowArt::Home() {
   // The four ways into the pages, left and right of the emblem.
   static const Rect kPageButtons[] = {
-      {91, 259, 219, 290},   // buttons page
-      {706, 259, 834, 290},  // lighting page
-      {91, 378, 219, 409},   // performance page
-      {706, 378, 834, 409},  // macro page
+      app::ControlRect(app::Ctl::kButtonsPageBtn),   // buttons page
+      app::ControlRect(app::Ctl::kLightingPageBtn),  // lighting page
+      app::ControlRect(app::Ctl::kPerformancePageBtn),   // performance page
+      app::ControlRect(app::Ctl::kMacroPageBtn),  // macro page
   };
   auto backdrop = [](SkinPainter& p) {
     const PointF centre{450, 318};

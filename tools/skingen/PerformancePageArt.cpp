@@ -4,6 +4,7 @@
 #include "tools/skingen/MainWindowArt.h"
 #include "tools/skingen/Palette.h"
 #include "tools/skingen/SliderArt.h"
+#include "common/ControlRects.h"
 
 namespace skingen {
 
@@ -12,20 +13,20 @@ using K = ElementKind;
 namespace pal = palette;
 
 ScreenArt PerformancePageArt::Build() {
-  static constexpr Rect kDpiSlider{339, 293, 745, 307};
-  static constexpr Rect kAccelSlider{358, 412, 731, 430};
+  static const Rect kDpiSlider = app::ControlRect(app::Ctl::kDpiSlider);
+  static const Rect kAccelSlider = app::ControlRect(app::Ctl::kAccelSlider);
   std::vector<Element> own = {
-      {K::StageCard, {324, 164, 429, 228}},  // DPI stages 1 to 4
-      {K::StageCard, {431, 164, 537, 228}},
-      {K::StageCard, {539, 164, 644, 228}},
-      {K::StageCard, {646, 167, 753, 228}},
-      {K::Tab, {324, 487, 430, 531}},  // polling rates
-      {K::Tab, {432, 487, 541, 531}},
-      {K::Tab, {543, 487, 645, 531}},
-      {K::Tab, {647, 487, 753, 531}},
+      {K::StageCard, app::ControlRect(app::Ctl::kDpiStage1)},  // DPI stages 1 to 4
+      {K::StageCard, app::ControlRect(app::Ctl::kDpiStage2)},
+      {K::StageCard, app::ControlRect(app::Ctl::kDpiStage3)},
+      {K::StageCard, app::ControlRect(app::Ctl::kDpiStage4)},
+      {K::Tab, app::ControlRect(app::Ctl::kPolling1)},  // polling rates
+      {K::Tab, app::ControlRect(app::Ctl::kPolling2)},
+      {K::Tab, app::ControlRect(app::Ctl::kPolling3)},
+      {K::Tab, app::ControlRect(app::Ctl::kPolling4)},
       {K::SliderGroove, kDpiSlider},
       {K::SliderGroove, kAccelSlider},
-      {K::PushButton, {779, 510, 858, 535}},  // back
+      {K::PushButton, app::ControlRect(app::Ctl::kPerfBack)},  // back
   };
   auto backdrop = [](SkinPainter& p) {
     Decor::Panel(p, {308, 122, 770, 548});
@@ -36,7 +37,7 @@ ScreenArt PerformancePageArt::Build() {
     Decor::Ticks(p, kAccelSlider, 13, SliderArt::kWideThumbWidth, 432, 3);
     // Page emblem above the page label.
     Decor::GaugeIcon(p, {131, 262});
-    Decor::Underline(p, {67, 308, 195, 339});
+    Decor::Underline(p, app::ControlRect(app::Ctl::kPerformancePageLabel));
   };
   return MainWindowArt::Page("performance", "down", backdrop, own);
 }

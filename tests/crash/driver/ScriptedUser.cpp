@@ -1,5 +1,6 @@
 #include "tests/crash/driver/ScriptedUser.h"
 
+#include "common/ControlRects.h"
 #include "macros/controls/ListBoxEx.h"
 #include "tests/crash/driver/DriverJournal.h"
 
@@ -9,28 +10,28 @@ namespace {
 
 using platform::Rect;
 
-constexpr Rect kBackButton{779, 510, 858, 535};
-constexpr Rect kButtonsPageButton{91, 259, 219, 290};
-constexpr Rect kPerformancePageButton{91, 378, 219, 409};
-constexpr Rect kLightingPageButton{706, 259, 834, 290};
-constexpr Rect kMacroPageButton{706, 378, 834, 409};
+// The performance, lighting and macro pages share one back button rectangle.
+const Rect kBackButton = app::ControlRect(app::Ctl::kPerfBack);
+const Rect kButtonsPageButton = app::ControlRect(app::Ctl::kButtonsPageBtn);
+const Rect kPerformancePageButton = app::ControlRect(app::Ctl::kPerformancePageBtn);
+const Rect kLightingPageButton = app::ControlRect(app::Ctl::kLightingPageBtn);
+const Rect kMacroPageButton = app::ControlRect(app::Ctl::kMacroPageBtn);
 
-constexpr Rect kProfileTabs[] = {{113, 127, 206, 152},
-                                 {208, 127, 301, 152},
-                                 {303, 127, 396, 152},
-                                 {398, 127, 491, 152},
-                                 {493, 127, 586, 152}};
-constexpr Rect kStageButtons[] = {
-    {324, 164, 429, 228}, {431, 164, 537, 228}, {539, 164, 644, 228}, {646, 167, 753, 228}};
-constexpr Rect kPollingButtons[] = {
-    {324, 487, 430, 531}, {432, 487, 541, 531}, {543, 487, 645, 531}, {647, 487, 753, 531}};
-constexpr Rect kLightOn{67, 171, 166, 200};
-constexpr Rect kLightOff{172, 171, 271, 200};
-constexpr Rect kLoopSwitch{407, 308, 580, 325};
-constexpr Rect kLoopField{428, 331, 477, 348};
-constexpr Rect kMouseClickButton{426, 382, 545, 402};
-constexpr Rect kDeleteEntryButton{412, 447, 568, 468};
-constexpr Rect kUpButton{412, 416, 568, 437};
+const Rect kProfileTabs[] = {
+    app::ControlRect(app::Ctl::kProfileTab1), app::ControlRect(app::Ctl::kProfileTab2),
+    app::ControlRect(app::Ctl::kProfileTab3), app::ControlRect(app::Ctl::kProfileTab4),
+    app::ControlRect(app::Ctl::kProfileTab5)};
+const Rect kStageButtons[] = {app::ControlRect(app::Ctl::kDpiStage1), app::ControlRect(app::Ctl::kDpiStage2),
+                              app::ControlRect(app::Ctl::kDpiStage3), app::ControlRect(app::Ctl::kDpiStage4)};
+const Rect kPollingButtons[] = {app::ControlRect(app::Ctl::kPolling1), app::ControlRect(app::Ctl::kPolling2),
+                                app::ControlRect(app::Ctl::kPolling3), app::ControlRect(app::Ctl::kPolling4)};
+const Rect kLightOn = app::ControlRect(app::Ctl::kLightsOn);
+const Rect kLightOff = app::ControlRect(app::Ctl::kLightsOff);
+const Rect kLoopSwitch = app::ControlRect(app::Ctl::kLoopSwitch);
+const Rect kLoopField = app::ControlRect(app::Ctl::kLoopCountField);
+const Rect kMouseClickButton = app::ControlRect(app::Ctl::kMouseClickMenu);
+const Rect kDeleteEntryButton = app::ControlRect(app::Ctl::kEntryDelete);
+const Rect kUpButton = app::ControlRect(app::Ctl::kEntryUp);
 
 // Entries a macro may reach before the user deletes instead of inserting
 // (a mouse click adds four; the recorder stops at 58).
@@ -60,7 +61,7 @@ void ScriptedUser::TypeOver(const std::string& text) {
 void ScriptedUser::Show(Page page) {
   if (page_ == page) return;
   if (page_ != Page::kHome) Click(kBackButton);
-  static constexpr Rect kPageButtons[] = {
+  static const Rect kPageButtons[] = {
       {}, kButtonsPageButton, kPerformancePageButton, kLightingPageButton, kMacroPageButton};
   Click(kPageButtons[static_cast<int>(page)]);
   page_ = page;
