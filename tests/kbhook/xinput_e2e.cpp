@@ -153,7 +153,7 @@ TEST_F(XInputHookTest, NothingArrivesWhileDisabled) {
 TEST_F(XInputHookTest, ServerGoingAwayLeavesTheProgramRunning) {
   Install();
   hook.EnableHook(1);
-  server_.Stop();
+  server_.StopKeepingDisplay();
   // Xlib's default would end the process when the watcher finds the
   // connection lost, and closing a lost connection through Xlib would never
   // return: the watcher must let it go and stop when asked.

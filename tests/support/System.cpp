@@ -1,10 +1,13 @@
 #include "tests/support/System.h"
 
 #include <stdlib.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
 #include <linux/magic.h>
+#include <cstddef>
 #include <filesystem>
 #include <stdexcept>
 
@@ -51,6 +54,29 @@ std::vector<std::string> EnvironmentEntries() {
   std::vector<std::string> out;
   for (char** e = environ; *e != nullptr; ++e) out.emplace_back(*e);
   return out;
+}
+
+int HoldAbstractSocketName(const std::string& name) {
+  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return -1;
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (name.size() + 1 > sizeof address.sun_path) {
+    close(fd);
+    return -1;
+  }
+  // A leading NUL puts the name in the abstract namespace.
+  name.copy(address.sun_path + 1, name.size());
+  const socklen_t length = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+  if (bind(fd, reinterpret_cast<const sockaddr*>(&address), length) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+void ReleaseSocket(int handle) {
+  if (handle >= 0) close(handle);
 }
 
 bool OnPath(const std::string& program) {

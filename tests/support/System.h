@@ -31,6 +31,12 @@ void SetEnv(const std::string& name, const std::optional<std::string>& value);
 // Every "NAME=value" entry of this process's environment.
 std::vector<std::string> EnvironmentEntries();
 
+// Binds the local socket of the abstract name `name` without listening on
+// it, so no other process can bind that name while it is held; its handle,
+// or -1 when the name is taken.
+int HoldAbstractSocketName(const std::string& name);
+void ReleaseSocket(int handle);
+
 // True when an executable of that name lies in a folder of PATH.
 bool OnPath(const std::string& program);
 

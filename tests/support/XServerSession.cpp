@@ -1,5 +1,6 @@
 #include "tests/support/XServerSession.h"
 
+#include <thread>
 #include <vector>
 
 #include "tests/support/System.h"
@@ -37,6 +38,25 @@ bool XServerSession::Start(const Options& options) {
 void XServerSession::Stop() {
   server_.Stop();
   display_.clear();
+  sys::ReleaseSocket(heldName_);
+  heldName_ = -1;
+}
+
+void XServerSession::StopKeepingDisplay() {
+  const std::string display = display_;
+  if (display.empty()) return;
+  // A server started with -displayfd takes the first number whose socket
+  // name it can bind. Take the name the moment this server lets go of it,
+  // before another test's server can.
+  const std::string name = "/tmp/.X11-unix/X" + display.substr(1);
+  server_.Terminate();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (heldName_ < 0 && std::chrono::steady_clock::now() < deadline) {
+    heldName_ = sys::HoldAbstractSocketName(name);
+    if (heldName_ < 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  server_.Stop();
+  if (heldName_ < 0) error_ = "the display's socket name stayed taken after the server ended";
 }
 
 }  // namespace testsupport

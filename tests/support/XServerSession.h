@@ -33,8 +33,12 @@ class XServerSession {
   // Starts the server; false with Error() set when it did not come up.
   bool Start(const Options& options);
   void Stop();
+  // Ends the server but keeps its display number taken until the session
+  // ends, so no server started meanwhile (another test's) answers there:
+  // a test can check what its clients do once their server has gone.
+  void StopKeepingDisplay();
 
-  bool Running() const { return !display_.empty(); }
+  bool Running() const { return !display_.empty() && heldName_ < 0; }
   // ":N", for DISPLAY; empty until started.
   const std::string& Display() const { return display_; }
   const std::string& Error() const { return error_; }
@@ -42,6 +46,7 @@ class XServerSession {
  private:
   ChildProcess server_;
   std::string display_;
+  int heldName_ = -1;  // the socket name held after StopKeepingDisplay
   std::string error_;
 };
 
