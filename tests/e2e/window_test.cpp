@@ -9,6 +9,7 @@
 
 #include "tests/e2e/support/Journey.h"
 #include "tests/e2e/support/StartupNotices.h"
+#include "common/ControlRects.h"
 
 namespace e2e {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 using layout::Page;
 
 // Macro page: the button that opens the macro name list.
-constexpr platform::Rect kMacroNameButton{93, 141, 212, 162};
+const platform::Rect kMacroNameButton = app::ControlRect(app::Ctl::kMacroName);
 // The name list's background, (30, 30, 30), right of every name.
 constexpr platform::Argb kNameListBackground = platform::MakeArgb(255, 30, 30, 30);
 

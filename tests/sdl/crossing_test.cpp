@@ -14,8 +14,7 @@
 #include "platform/os/Clock.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/ui/Wnd.h"
-#include "tests/sdl/support/XSession.h"
-#include "tests/support/System.h"
+#include "tests/sdl/support/SdlOnX.h"
 
 namespace {
 
@@ -93,22 +92,11 @@ class HoverCell : public HoverItem {
   }
 };
 
-class Crossing : public ::testing::Test {
+class Crossing : public sdltest::SdlOnX {
  protected:
-  static void SetUpTestSuite() {
-    x = new sdltest::XSession(640, 480);
-    if (x->ready()) testsupport::sys::SetEnv("DISPLAY", x->name());
-  }
-  static void TearDownTestSuite() {
-    delete x;
-    x = nullptr;
-  }
   void SetUp() override {
-    if (!x->installed()) GTEST_SKIP() << "Xvfb is not installed";
-    ASSERT_TRUE(x->ready()) << "Xvfb did not start";
-    backend = platform::sdl::SdlBackend::Create();
-    ASSERT_TRUE(backend) << SDL_GetError();
-    platform::SetBackend(backend.get());
+    SdlOnX::SetUp();
+    if (!Ready()) return;
     x->MovePointer({5, 5});  // on no window
   }
   void TearDown() override {
@@ -117,8 +105,7 @@ class Crossing : public ::testing::Test {
     cell.DestroyWindow();
     menu.DestroyWindow();
     main.DestroyWindow();
-    platform::SetBackend(nullptr);
-    backend.reset();
+    SdlOnX::TearDown();
   }
 
   // Dispatches everything for `ms` milliseconds, sleeping on the backend
@@ -144,14 +131,10 @@ class Crossing : public ::testing::Test {
     return PumpUntil([&] { return x->Pixel(at) == platform::ArgbFromColorRef(colour); });
   }
 
-  static sdltest::XSession* x;
-  std::unique_ptr<platform::sdl::SdlBackend> backend;
   Plain main;
   CWnd menu;
   HoverCell cell;
 };
-
-sdltest::XSession* Crossing::x = nullptr;
 
 TEST_F(Crossing, PointerLeavingAMenuPastItsEdgeIsSeenWhereItIsAndTheCaptureGoesOnce) {
   // A main window, a menu over it with one item filling its top half, and

@@ -12,8 +12,7 @@
 #include "platform/os/Clock.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/ui/Wnd.h"
-#include "tests/sdl/support/XSession.h"
-#include "tests/support/System.h"
+#include "tests/sdl/support/SdlOnX.h"
 
 namespace {
 
@@ -32,28 +31,12 @@ class Filled : public CWnd {
   void OnPaint(platform::Canvas& canvas) override { canvas.FillRect(GetClientRect(), colour); }
 };
 
-class Present : public ::testing::Test {
+class Present : public sdltest::SdlOnX {
  protected:
-  static void SetUpTestSuite() {
-    x = new sdltest::XSession(640, 480);
-    if (x->ready()) testsupport::sys::SetEnv("DISPLAY", x->name());
-  }
-  static void TearDownTestSuite() {
-    delete x;
-    x = nullptr;
-  }
-  void SetUp() override {
-    if (!x->installed()) GTEST_SKIP() << "Xvfb is not installed";
-    ASSERT_TRUE(x->ready()) << "Xvfb did not start";
-    backend = platform::sdl::SdlBackend::Create();
-    ASSERT_TRUE(backend) << SDL_GetError();
-    platform::SetBackend(backend.get());
-  }
   void TearDown() override {
     if (!backend) return;
     window.DestroyWindow();
-    platform::SetBackend(nullptr);
-    backend.reset();
+    SdlOnX::TearDown();
   }
 
   // Dispatches and waits on the backend until `done` holds, at most a few
@@ -68,12 +51,8 @@ class Present : public ::testing::Test {
     return done();
   }
 
-  static sdltest::XSession* x;
-  std::unique_ptr<platform::sdl::SdlBackend> backend;
   Filled window;
 };
-
-sdltest::XSession* Present::x = nullptr;
 
 TEST_F(Present, EveryDirtyRectangleOfOnePaintReachesTheScreen) {
   const Point origin{100, 100};

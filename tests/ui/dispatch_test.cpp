@@ -182,17 +182,17 @@ TEST(Dispatch, WindowTakesClicksAfterAMinimiseRestoredOrNotCarriedOut) {
     p.Run([&] {
       p.ClickCentre(kButtonsPageButton);
       p.ServiceReceived();
-      p.ClickCentre({814, 27, 838, 51});
+      p.ClickCentre(app::ControlRect(app::Ctl::kMinimise));
       EXPECT_EQ(CWnd::FromHandle(p.Main())->IsIconic(), windowManager);
       if (windowManager) {
         p.H().RestoreFromDesktop(p.Main());
         p.H().Pump();
         EXPECT_FALSE(CWnd::FromHandle(p.Main())->IsIconic());
       }
-      p.ClickCentre({398, 127, 491, 152});  // profile tab 4
+      p.ClickCentre(app::ControlRect(app::Ctl::kProfileTab4));  // profile tab 4
       EXPECT_EQ(p.SavedSettings().Profile, 3);
       EXPECT_EQ(p.ServiceReceived(), (std::vector<platform::os::EndpointMessage>{{0x512, 0, 0}}));
-      p.ClickCentre({850, 27, 874, 51});  // the close button
+      p.ClickCentre(app::ControlRect(app::Ctl::kClose));  // the close button
     }, false);
     EXPECT_FALSE(p.WaitedAfterSession());
     EXPECT_EQ(p.Main(), nullptr);

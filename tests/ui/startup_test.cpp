@@ -14,6 +14,7 @@
 #include "platform/stdctl/MessageBoxDlg.h"
 #include "tests/support/Geometry.h"
 #include "tests/ui/support/ProgramHarness.h"
+#include "common/ControlRects.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ TEST(StartUp, RequestOfASecondStartRestoresAndActivatesTheWindowAndNoOtherIsTake
   ProgramHarness p;
   p.Run([&] {
     CWnd* main = CWnd::FromHandle(p.Main());
-    p.ClickCentre({814, 27, 838, 51});  // minimise
+    p.ClickCentre(app::ControlRect(app::Ctl::kMinimise));  // minimise
     ASSERT_TRUE(main->IsIconic());
     // Requests other than the device service's and this one are not taken
     // from another process: a colour as the picker would report it.
