@@ -17,23 +17,23 @@
 
 #include <chrono>
 
-#include "common/ControlIds.h"
-#include "common/PageIds.h"
 #include "bench/ProgramBench.h"
 #include "buttons/menu/BmpMenu.h"
 #include "buttons/menu/SubBmpMenu.h"
+#include "common/ControlIds.h"
+#include "common/ControlRects.h"
+#include "common/PageIds.h"
 #include "controls/PngHSliderBar.h"
 #include "pages/model/ColorPickerPicture.h"
 #include "skin/SkinImages.h"
 #include "skin/SkinPaths.h"
-#include "common/ControlRects.h"
 
 namespace {
 
+using benchprogram::RunningProgram;
 using benchprogram::SaveModeArg;
 using benchprogram::SaveModeLabel;
 using benchprogram::SaveModes;
-using benchprogram::RunningProgram;
 using platform::Point;
 using platform::Rect;
 using Clock = std::chrono::steady_clock;
@@ -66,9 +66,7 @@ Point Band(const CWnd& menu, int index) {
   return {(r.left + r.right) / 2, r.top + kMenuItemHeight * index + kMenuItemHeight / 2};
 }
 
-double Seconds(Clock::time_point from) {
-  return std::chrono::duration<double>(Clock::now() - from).count();
-}
+double Seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
 
 // ---- the assignment menu -----------------------------------------------------
 
@@ -105,10 +103,8 @@ void MenuChoice(benchmark::State& state, bool wholeGesture) {
 
 void BM_ClickMenuChoiceWhole(benchmark::State& state) { MenuChoice(state, true); }
 void BM_ClickMenuChoiceFinal(benchmark::State& state) { MenuChoice(state, false); }
-BENCHMARK(BM_ClickMenuChoiceWhole)->Apply(SaveModes)->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ClickMenuChoiceFinal)->Apply(SaveModes)->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClickMenuChoiceWhole)->Apply(SaveModes)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClickMenuChoiceFinal)->Apply(SaveModes)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // ---- the DPI level slider ------------------------------------------------------
 
@@ -142,10 +138,8 @@ void DpiSliderRelease(benchmark::State& state, bool wholeGesture) {
 
 void BM_ClickDpiSliderWhole(benchmark::State& state) { DpiSliderRelease(state, true); }
 void BM_ClickDpiSliderFinal(benchmark::State& state) { DpiSliderRelease(state, false); }
-BENCHMARK(BM_ClickDpiSliderWhole)->Apply(SaveModes)->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ClickDpiSliderFinal)->Apply(SaveModes)->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClickDpiSliderWhole)->Apply(SaveModes)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClickDpiSliderFinal)->Apply(SaveModes)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // ---- the colour picker ------------------------------------------------------------
 

@@ -14,10 +14,10 @@
 #include "buttons/dialogs/KeyExDlg.h"
 #include "buttons/dialogs/RenameProfileDlg.h"
 #include "buttons/dialogs/XShoot.h"
+#include "common/ControlRects.h"
 #include "macros/dialogs/EditDelay.h"
 #include "platform/gfx/Geometry.h"
 #include "skin/PictureCache.h"
-#include "common/ControlRects.h"
 
 namespace {
 
@@ -37,10 +37,10 @@ void Visit(platform::Headless& h, CWnd& owner, CDialog& dialog) {
 void BM_ResidentMemory(benchmark::State& state) {
   startupbench::Folders();
   const platform::Rect kPageButtons[] = {
-      app::ControlRect(app::Ctl::kButtonsPageBtn),   // buttons
-      app::ControlRect(app::Ctl::kLightingPageBtn),  // lighting
-      app::ControlRect(app::Ctl::kPerformancePageBtn),   // performance
-      app::ControlRect(app::Ctl::kMacroPageBtn),  // macro
+      app::ControlRect(app::Ctl::kButtonsPageBtn),      // buttons
+      app::ControlRect(app::Ctl::kLightingPageBtn),     // lighting
+      app::ControlRect(app::Ctl::kPerformancePageBtn),  // performance
+      app::ControlRect(app::Ctl::kMacroPageBtn),        // macro
   };
   // The performance, lighting and macro pages share one back button rectangle.
   const platform::Rect kBackButton = app::ControlRect(app::Ctl::kPerfBack);
@@ -60,9 +60,12 @@ void BM_ResidentMemory(benchmark::State& state) {
       CWnd* main = CWnd::FromHandle(::FindWindow(app::CConfigDlg::kWindowTitle));
       if (!main) return;
       const std::function<std::unique_ptr<CDialog>()> dialogs[] = {
-          [] { return std::make_unique<CKeyExDlg>(); },     [] { return std::make_unique<CGunfireDlg>(); },
-          [] { return std::make_unique<CXShoot>(); },       [] { return std::make_unique<CDPIShift>(); },
-          [] { return std::make_unique<CRenameProfileDlg>(); }, [] { return std::make_unique<CEditDelay>(); },
+          [] { return std::make_unique<CKeyExDlg>(); },
+          [] { return std::make_unique<CGunfireDlg>(); },
+          [] { return std::make_unique<CXShoot>(); },
+          [] { return std::make_unique<CDPIShift>(); },
+          [] { return std::make_unique<CRenameProfileDlg>(); },
+          [] { return std::make_unique<CEditDelay>(); },
       };
       for (const auto& make : dialogs) {
         std::unique_ptr<CDialog> dialog = make();

@@ -8,13 +8,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include "common/ControlIds.h"
-#include "controls/PngHSliderBar.h"
-#include "common/PageIds.h"
 #include "bench/ProgramBench.h"
 #include "buttons/menu/BmpMenu.h"
 #include "buttons/menu/SubBmpMenu.h"
+#include "common/ControlIds.h"
 #include "common/ControlRects.h"
+#include "common/PageIds.h"
+#include "controls/PngHSliderBar.h"
 
 namespace {
 
@@ -86,8 +86,8 @@ void BM_RepaintHoverChange(benchmark::State& state) {
   if (!p.ok()) return state.SkipWithError("program not running");
   p.Dlg().SwitchPage(app::kButtonsPage);
   p.H().Pump();
-  const Point on = p.Screen({(kAssignButton3.left + kAssignButton3.right) / 2,
-                             (kAssignButton3.top + kAssignButton3.bottom) / 2});
+  const Point on = p.Screen(
+      {(kAssignButton3.left + kAssignButton3.right) / 2, (kAssignButton3.top + kAssignButton3.bottom) / 2});
   const Point off = p.Screen({700, 200});
   bool inside = false;
   for (auto _ : state) {
@@ -122,8 +122,8 @@ void BM_RepaintTwoDistantParts(benchmark::State& state) {
     }
     p.Dlg().UpdateWindow();
   }
-  state.counters["pixels"] = static_cast<double>(list ? 1LL * a.Width() * a.Height() + 1LL * b.Width() * b.Height()
-                                                      : 1LL * box.Width() * box.Height());
+  state.counters["pixels"] = static_cast<double>(
+      list ? 1LL * a.Width() * a.Height() + 1LL * b.Width() * b.Height() : 1LL * box.Width() * box.Height());
 }
 BENCHMARK(BM_RepaintTwoDistantParts)->ArgName("list")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 

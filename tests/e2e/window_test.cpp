@@ -7,9 +7,9 @@
 
 #include <thread>
 
+#include "common/ControlRects.h"
 #include "tests/e2e/support/Journey.h"
 #include "tests/e2e/support/StartupNotices.h"
-#include "common/ControlRects.h"
 
 namespace e2e {
 namespace {
@@ -56,7 +56,8 @@ class Window : public Journey {
       // elsewhere before each click.)
       if (auto r = ParkMouse(); !r) return r;
       if (auto r = Click(layout::kNewMacro); !r) return r;
-      if (auto r = WaitForSetting("MACRO_LIST", name == std::string("Macro1") ? "0" : "1", name); !r) return r;
+      if (auto r = WaitForSetting("MACRO_LIST", name == std::string("Macro1") ? "0" : "1", name); !r)
+        return r;
     }
     if (auto r = ParkMouse(); !r) return r;
     if (auto r = Click(kMacroNameButton); !r) return r;
@@ -76,7 +77,8 @@ class Window : public Journey {
               if (shown.IsEmpty()) return false;
               int matching = 0;
               for (int y = 0; y < shown.Height(); ++y)
-                for (int x = 0; x < shown.Width(); ++x) matching += shown.GetPixel(x, y) == kNameListBackground;
+                for (int x = 0; x < shown.Width(); ++x)
+                  matching += shown.GetPixel(x, y) == kNameListBackground;
               seen = std::to_string(matching) + " of " + std::to_string(shown.Width() * shown.Height()) +
                      " pixels of it";
               return matching == shown.Width() * shown.Height();
@@ -100,12 +102,13 @@ TEST_F(Window, MinimisedAndRestoredUnderAWindowManagerTakesClicks) {
   ASSERT_TRUE(WaitForPage(Page::kButtons));
 
   ASSERT_TRUE(Click(layout::kMinimise));
-  ASSERT_TRUE(WaitUntil("the window minimised (not mapped)", [&] { return !MainShown(); },
-                        [] { return std::string("still shown"); }));
+  ASSERT_TRUE(WaitUntil(
+      "the window minimised (not mapped)", [&] { return !MainShown(); },
+      [] { return std::string("still shown"); }));
   // What a task bar click does.
   ASSERT_TRUE(Xdo({"windowactivate", "--sync", WindowId()}, "the window restored"));
-  ASSERT_TRUE(WaitUntil("the window shown again", [&] { return MainShown(); },
-                        [] { return std::string("not shown"); }));
+  ASSERT_TRUE(WaitUntil(
+      "the window shown again", [&] { return MainShown(); }, [] { return std::string("not shown"); }));
   ASSERT_TRUE(WaitForPage(Page::kButtons));
   ASSERT_TRUE(ProfileTabTakesClicks());
   ASSERT_TRUE(CloseEndsTheProgram());
@@ -155,7 +158,8 @@ TEST_F(Window, DragOfTheBackgroundEndsWhereThePointerDid) {
     ASSERT_TRUE(WaitUntil(
         "the window moved by (" + std::to_string(c.by.x) + ", " + std::to_string(c.by.y) + ")",
         [&] {
-          return GetWindowRect(&after) && after.left == before.left + c.by.x && after.top == before.top + c.by.y;
+          return GetWindowRect(&after) && after.left == before.left + c.by.x &&
+                 after.top == before.top + c.by.y;
         },
         [&] {
           return "moved by (" + std::to_string(after.left - before.left) + ", " +
@@ -180,11 +184,12 @@ TEST_F(Window, DragBegunOutsideTheWindowShowsNoHoverLook) {
   // The hover look, so the check below could see it.
   ASSERT_TRUE(MoveTo(layout::Centre(button)));
   platform::Bitmap hover;
-  ASSERT_TRUE(WaitUntil("the button's hover look", [&] { return !((hover = look()) == normal); },
-                        [] { return std::string("the normal look"); }));
+  ASSERT_TRUE(WaitUntil(
+      "the button's hover look", [&] { return !((hover = look()) == normal); },
+      [] { return std::string("the normal look"); }));
   ASSERT_TRUE(ParkMouse());
-  ASSERT_TRUE(WaitUntil("the normal look again", [&] { return look() == normal; },
-                        [] { return std::string("another look"); }));
+  ASSERT_TRUE(WaitUntil(
+      "the normal look again", [&] { return look() == normal; }, [] { return std::string("another look"); }));
 
   // Pressed on the bare screen, then moved onto the button with the
   // button held.
@@ -212,16 +217,18 @@ TEST_F(Window, SecondStartBringsTheMinimisedWindowBackToTheFront) {
   ASSERT_TRUE(Click(layout::Route(Page::kButtons).homeButton));
   ASSERT_TRUE(WaitForPage(Page::kButtons));
   ASSERT_TRUE(Click(layout::kMinimise));
-  ASSERT_TRUE(WaitUntil("the window minimised (not mapped)", [&] { return !MainShown(); },
-                        [] { return std::string("still shown"); }));
+  ASSERT_TRUE(WaitUntil(
+      "the window minimised (not mapped)", [&] { return !MainShown(); },
+      [] { return std::string("still shown"); }));
 
   ChildProcess second;
   ASSERT_TRUE(StartSecondProgram(second));
   const std::optional<int> code = second.WaitExit(kStepTimeout);
   ASSERT_TRUE(Check(code.has_value(), "the second copy ended", "still running"));
   EXPECT_TRUE(CheckEqual("the second copy's exit code", *code, 0));
-  ASSERT_TRUE(WaitUntil("the first copy's window shown again", [&] { return MainShown(); },
-                        [] { return std::string("not shown"); }));
+  ASSERT_TRUE(WaitUntil(
+      "the first copy's window shown again", [&] { return MainShown(); },
+      [] { return std::string("not shown"); }));
   std::string active;
   ASSERT_TRUE(WaitUntil(
       "the window active (the desktop's focus on it)",
@@ -244,8 +251,9 @@ TEST_F(Window, CarriesTheProgramsIconAndTheClassOfItsDesktopEntry) {
       RunCommand({"xprop", "-id", WindowId(), "WM_CLASS", "_NET_WM_ICON"}, X().ClientEnvironment(), 10s, &why)
           .value_or(why);
   // The desktop entry's StartupWMClass.
-  EXPECT_TRUE(Check(props.find("WM_CLASS(STRING) = \"brontel-config\", \"brontel-config\"") != std::string::npos,
-                    "WM_CLASS brontel-config", props.substr(0, 300)));
+  EXPECT_TRUE(
+      Check(props.find("WM_CLASS(STRING) = \"brontel-config\", \"brontel-config\"") != std::string::npos,
+            "WM_CLASS brontel-config", props.substr(0, 300)));
   // The 48-pixel icon of the program folder: width and height first.
   EXPECT_TRUE(Check(props.find("_NET_WM_ICON(CARDINAL) = \tIcon (48 x 48):") != std::string::npos,
                     "a 48 x 48 _NET_WM_ICON", props.substr(0, 300)));

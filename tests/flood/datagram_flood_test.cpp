@@ -17,7 +17,6 @@
 // and on a disk that other processes keep busy one flush alone can take
 // longer than the limit.
 
-
 #include <algorithm>
 #include <chrono>
 #include <cinttypes>
@@ -25,8 +24,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
-#include <optional>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -34,16 +33,16 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/ui/MessageQueue.h"
+#include "common/ControlRects.h"
 #include "common/IniFile.h"
-#include "tests/support/EnvGuard.h"
-#include "tests/support/System.h"
+#include "platform/ui/MessageQueue.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsRules.h"
 #include "tests/flood/support/DatagramFlood.h"
 #include "tests/flood/support/ServiceListener.h"
+#include "tests/support/EnvGuard.h"
+#include "tests/support/System.h"
 #include "tests/ui/support/ProgramHarness.h"
-#include "common/ControlRects.h"
 
 namespace {
 
@@ -74,7 +73,8 @@ struct PollingClick {
   int interval;
   int code;
 };
-const PollingClick kClicks[] = {{app::ControlRect(app::Ctl::kPolling3), 2, 2}, {app::ControlRect(app::Ctl::kPolling4), 1, 3}};
+const PollingClick kClicks[] = {{app::ControlRect(app::Ctl::kPolling3), 2, 2},
+                                {app::ControlRect(app::Ctl::kPolling4), 1, 3}};
 
 // What the valid messages of the mix may change, from a start where
 // profile 1 is current, stage 0 is chosen, lighting mode 1 is on, and
@@ -126,8 +126,8 @@ std::vector<Outgoing> MakePool() {
     add(40, [&] { return message(0x40A, any(), request); });
   // Numbers the window uses among its own controls, unknown numbers and
   // system messages: none is the service's to send.
-  for (std::uint32_t internal : {0x446u, 0x447u, 0x501u, 0x517u, 0x8D2u, 0x1402u, 0x3400u, 0x3402u,
-                                 0x3403u, 0x3404u, 0x3414u})
+  for (std::uint32_t internal :
+       {0x446u, 0x447u, 0x501u, 0x517u, 0x8D2u, 0x1402u, 0x3400u, 0x3402u, 0x3403u, 0x3404u, 0x3414u})
     add(40, [&] { return message(internal, any(), any()); });
   add(400, [&] {
     std::uint32_t m;
@@ -174,7 +174,9 @@ class LatencyFigures {
  public:
   void Add(Clock::duration d) { values_.push_back(d); }
   std::size_t Count() const { return values_.size(); }
-  Clock::duration Worst() const { return values_.empty() ? Clock::duration{} : *std::max_element(values_.begin(), values_.end()); }
+  Clock::duration Worst() const {
+    return values_.empty() ? Clock::duration{} : *std::max_element(values_.begin(), values_.end());
+  }
   double Ms(double fraction) const {
     if (values_.empty()) return 0;
     std::vector<Clock::duration> sorted = values_;
@@ -287,20 +289,24 @@ TEST(DatagramFlood, ClicksStayPromptMemoryStaysBoundedAndOnlyDefinedActionsChang
     // What is left is served at once: the kernel's few datagrams, not a
     // backlog of the whole flood.
     bool idle = false;
-    for (const Clock::time_point end = Clock::now() + 2s; !idle && !quit && Clock::now() < end;) idle = !step();
-    EXPECT_TRUE(idle) << "still busy 2 s after the flood, " << platform::MessageQueue::Get().Size() << " queued";
+    for (const Clock::time_point end = Clock::now() + 2s; !idle && !quit && Clock::now() < end;)
+      idle = !step();
+    EXPECT_TRUE(idle) << "still busy 2 s after the flood, " << platform::MessageQueue::Get().Size()
+                      << " queued";
     const floodtest::FloodTotals sent = flood.Totals();
 
     std::printf("flood: %" PRIu64 " datagrams in %.1f s (%.0f/s): %" PRIu64 " taken by the kernel, %" PRIu64
-                " refused with a full queue, %" PRIu64 " forgeries refused at sending, %" PRIu64 " other errors\n",
+                " refused with a full queue, %" PRIu64 " forgeries refused at sending, %" PRIu64
+                " other errors\n",
                 sent.attempted, sent.seconds, double(sent.attempted) / sent.seconds, sent.accepted,
                 sent.refusedQueueFull, sent.forgeriesRefused, sent.otherErrors);
-    std::printf("flood: %d clicks, %d lost, %d wrong; click to saved and announced: median %.2f ms, 99%% %.2f ms, "
-                "worst %.2f ms\n",
-                clicks, lost, wrong, latency.Ms(0.5), latency.Ms(0.99),
-                std::chrono::duration<double, std::milli>(latency.Worst()).count());
-    std::printf("flood: longest message queue %zu; ApplySettings requests handled %" PRIu64 "\n", longestQueue,
-                service.Count(0x4FF));
+    std::printf(
+        "flood: %d clicks, %d lost, %d wrong; click to saved and announced: median %.2f ms, 99%% %.2f ms, "
+        "worst %.2f ms\n",
+        clicks, lost, wrong, latency.Ms(0.5), latency.Ms(0.99),
+        std::chrono::duration<double, std::milli>(latency.Worst()).count());
+    std::printf("flood: longest message queue %zu; ApplySettings requests handled %" PRIu64 "\n",
+                longestQueue, service.Count(0x4FF));
     {
       std::lock_guard lock(rssMutex);
       std::printf("flood: resident MiB each second:");

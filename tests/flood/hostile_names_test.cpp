@@ -13,13 +13,13 @@
 
 #include <gtest/gtest.h>
 
+#include "common/ControlRects.h"
 #include "controls/BitmapBtn.h"
 #include "macros/model/MacroFile.h"
 #include "platform/os/Endpoint.h"
 #include "platform/stdctl/FileDialog.h"
-#include "tests/ui/support/ProgramHarness.h"
 #include "tests/support/Geometry.h"
-#include "common/ControlRects.h"
+#include "tests/ui/support/ProgramHarness.h"
 
 namespace {
 
@@ -63,8 +63,21 @@ void SeedOneMacro(const ProgramHarness& p) {
 // folder: each must be refused with nothing written anywhere. The last
 // one of each table is the longest name that fits, and is taken.
 const std::vector<std::string> kRefusedNames = {
-    "../x", "../../../../../x", "/etc/x", "a/b", "a\\b", ".", "..", "tab\tname", "line\nbreak",
-    "bell\a", "del\x7f", " lead", "trail ", std::string(300, 'x'), std::string(250, 'y'),
+    "../x",
+    "../../../../../x",
+    "/etc/x",
+    "a/b",
+    "a\\b",
+    ".",
+    "..",
+    "tab\tname",
+    "line\nbreak",
+    "bell\a",
+    "del\x7f",
+    " lead",
+    "trail ",
+    std::string(300, 'x'),
+    std::string(250, 'y'),
     std::string(201, 'w'),  // one byte over the longest name
 };
 const std::string kLongestName(200, 'z');
@@ -114,7 +127,7 @@ TEST(HostileNames, ImportRefusesFilesWhoseTitleIsNoMacroName) {
   for (const std::string& title : {std::string(".."), std::string(" lead"), std::string("trail "),
                                    std::string("tab\there"), std::string("new\nline"), std::string("bell\a")})
     sources.push_back(elsewhere + title + ".macro");
-  sources.push_back(elsewhere + std::string(255, 'x'));        // no extension: a 255-byte title
+  sources.push_back(elsewhere + std::string(255, 'x'));         // no extension: a 255-byte title
   sources.push_back(elsewhere + std::string(250, 'y') + ".m");  // a 250-byte title
   sources.push_back(elsewhere + std::string(201, 'w') + ".macro");
   const std::string longest = elsewhere + kLongestName + ".macro";
@@ -153,7 +166,8 @@ TEST(HostileNames, ImportRefusesFilesWhoseTitleIsNoMacroName) {
 
     import(longest);
     EXPECT_EQ(NameCaption(p), kLongestName);
-    EXPECT_EQ(ProgramHarness::ReadFile(MacroFolder(p) + kLongestName + ".macro"), ProgramHarness::ReadFile(longest));
+    EXPECT_EQ(ProgramHarness::ReadFile(MacroFolder(p) + kLongestName + ".macro"),
+              ProgramHarness::ReadFile(longest));
     EXPECT_EQ(p.ServiceReceived(), (std::vector<platform::os::EndpointMessage>{{kMacroChanged, 1, 0}}));
   });
 }

@@ -7,12 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "common/ControlIds.h"
+#include "common/ControlRects.h"
+#include "common/IniFile.h"
 #include "macros/controls/ListBoxEx.h"
 #include "macros/model/MacroBlock.h"
 #include "macros/model/MacroFile.h"
-#include "common/IniFile.h"
 #include "tests/hostile/support/HostileProgram.h"
-#include "common/ControlRects.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "common/ControlRects.h"
 #include "platform/stdctl/FileDialog.h"
 #include "tests/hostile/support/HostileProgram.h"
-#include "common/ControlRects.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "common/ControlIds.h"
+#include "common/ControlRects.h"
 #include "controls/BitmapBtn.h"
 #include "tests/hostile/support/HostileProgram.h"
-#include "common/ControlRects.h"
 
 namespace {
 
@@ -54,8 +54,8 @@ std::string HugePng() {
 
 struct Case {
   const char* name;
-  const char* file;        // named by skin_button.ini as its Main picture
-  std::string bytes;       // its content; none: the file is missing
+  const char* file;   // named by skin_button.ini as its Main picture
+  std::string bytes;  // its content; none: the file is missing
   bool present = true;
 };
 
@@ -72,8 +72,8 @@ TEST(HostileSkinPictures, APageWithoutItsPictureStillShowsItsControls) {
     SCOPED_TRACE(c.name);
     hostile::HostileProgram h;
     const std::string skins = h.p.ProgramFolder() + "skins/";
-    ProgramHarness::WriteFile(skins + "skin_button.ini",
-                              "[Screen]\nMain=" + std::string(c.file) + "\n[BUTTONPOS]\n1=Button assignment\n");
+    ProgramHarness::WriteFile(skins + "skin_button.ini", "[Screen]\nMain=" + std::string(c.file) +
+                                                             "\n[BUTTONPOS]\n1=Button assignment\n");
     if (c.present) ProgramHarness::WriteFile(skins + c.file, c.bytes);
     h.Check([&] {
       HWND main = h.p.Main();
@@ -85,7 +85,8 @@ TEST(HostileSkinPictures, APageWithoutItsPictureStillShowsItsControls) {
       EXPECT_EQ(dlg.GetWindowRect(), home);
       // No picture: the page is black; the assignment buttons keep their captions.
       EXPECT_EQ(h.p.H().Pixel(main, 40, 120), platform::Argb(0xFF000000));
-      for (int i = 0; i < 6; ++i) EXPECT_FALSE(dlg.Controls().Button(Ctl::kAssign1 + i)->GetCaption().empty()) << i;
+      for (int i = 0; i < 6; ++i)
+        EXPECT_FALSE(dlg.Controls().Button(Ctl::kAssign1 + i)->GetCaption().empty()) << i;
     });
   }
 }

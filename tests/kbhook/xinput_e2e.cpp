@@ -59,8 +59,8 @@ class XInputHookTest : public ::testing::Test {
         << "Xvfb did not start: " << server_.Error();
     display_.emplace("DISPLAY", server_.Display());
     ASSERT_TRUE(external::LoadHookLibrary(BRONTEL_PROGRAM_DIR)) << hook.ErrorText();
-    ASSERT_TRUE(window.CreateEx(0, "", WS_POPUP | WS_VISIBLE, platform::Rect::FromXYWH(0, 0, 40, 30),
-                                nullptr));
+    ASSERT_TRUE(
+        window.CreateEx(0, "", WS_POPUP | WS_VISIBLE, platform::Rect::FromXYWH(0, 0, 40, 30), nullptr));
   }
   void TearDown() override {
     hook.EnableHook(0);

@@ -133,8 +133,7 @@ bool ChildProcess::Kill() {
 std::optional<std::string> ChildProcess::NextLine(std::chrono::milliseconds timeout) {
   ReadAvailable(0);
   if (nextLine_ >= lines_.size()) {
-    const std::optional<size_t> at =
-        WaitForLine([](const std::string&) { return true; }, nextLine_, timeout);
+    const std::optional<size_t> at = WaitForLine([](const std::string&) { return true; }, nextLine_, timeout);
     if (!at) return std::nullopt;
   }
   return lines_[nextLine_++];
@@ -223,8 +222,7 @@ void ChildProcess::CloseFds() {
   outputFd_ = -1;
 }
 
-std::vector<std::string> EnvironmentWith(
-    const std::vector<std::pair<std::string, std::string>>& set) {
+std::vector<std::string> EnvironmentWith(const std::vector<std::pair<std::string, std::string>>& set) {
   std::vector<std::string> env;
   for (const std::string& entry : sys::EnvironmentEntries()) {
     bool replaced = false;
@@ -238,8 +236,8 @@ std::vector<std::string> EnvironmentWith(
 }
 
 std::optional<std::string> RunCommand(const std::vector<std::string>& argv,
-                                      const std::vector<std::string>& env,
-                                      std::chrono::milliseconds timeout, std::string* error) {
+                                      const std::vector<std::string>& env, std::chrono::milliseconds timeout,
+                                      std::string* error) {
   ChildProcess child;
   if (!child.Start(argv, env, {.captureOutput = true, .errorFile = ""})) {
     if (error) *error = child.Error();

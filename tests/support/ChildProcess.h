@@ -18,11 +18,11 @@ namespace testsupport {
 class ChildProcess {
  public:
   struct Options {
-    bool pipeInput = false;    // a pipe to the child's standard input
+    bool pipeInput = false;      // a pipe to the child's standard input
     bool captureOutput = false;  // read its standard output as lines
     std::string errorFile = {};  // standard error goes here ("" : /dev/null)
-    bool keepOutput = false;   // standard output stays this process's own
-    bool keepError = false;    // standard error stays this process's own
+    bool keepOutput = false;     // standard output stays this process's own
+    bool keepError = false;      // standard error stays this process's own
   };
 
   ChildProcess() = default;
@@ -57,8 +57,8 @@ class ChildProcess {
   // Waits until a line from index `from` on satisfies `match`, reading
   // output meanwhile; the index of that line, or nothing at the deadline
   // or when the output ended.
-  std::optional<size_t> WaitForLine(const std::function<bool(const std::string&)>& match,
-                                    size_t from, std::chrono::milliseconds timeout);
+  std::optional<size_t> WaitForLine(const std::function<bool(const std::string&)>& match, size_t from,
+                                    std::chrono::milliseconds timeout);
 
   // The first line not yet taken by NextLine, waiting up to `timeout` for
   // it; nothing at the deadline or when the output ended (OutputEnded()).
@@ -94,7 +94,7 @@ std::vector<std::string> EnvironmentWith(const std::vector<std::pair<std::string
 // nothing when it could not start, timed out (it is killed then) or ended
 // with a non-zero code. `error` tells which.
 std::optional<std::string> RunCommand(const std::vector<std::string>& argv,
-                                      const std::vector<std::string>& env,
-                                      std::chrono::milliseconds timeout, std::string* error);
+                                      const std::vector<std::string>& env, std::chrono::milliseconds timeout,
+                                      std::string* error);
 
 }  // namespace testsupport

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "common/ControlRects.h"
 #include "skin/SkinFile.h"
 #include "tests/tools/skingen_layout.h"
-#include "common/ControlRects.h"
 
 namespace {
 
@@ -55,8 +55,10 @@ TEST(SkinPictures, SharedControlsLookTheSameOnEveryPage) {
   // from the home pictures but sit on every page's own picture: any seam
   // around them would show on the other pages.
   const platform::Bitmap home = ScreenImage("skin_main.ini", "Main");
-  const std::vector<Rect> shared = {app::ControlRect(app::Ctl::kImport),   app::ControlRect(app::Ctl::kReset),  app::ControlRect(app::Ctl::kExport),
-                                    app::ControlRect(app::Ctl::kWeb), app::ControlRect(app::Ctl::kClose), app::ControlRect(app::Ctl::kMinimise)};
+  const std::vector<Rect> shared = {
+      app::ControlRect(app::Ctl::kImport), app::ControlRect(app::Ctl::kReset),
+      app::ControlRect(app::Ctl::kExport), app::ControlRect(app::Ctl::kWeb),
+      app::ControlRect(app::Ctl::kClose),  app::ControlRect(app::Ctl::kMinimise)};
   for (const char* page : {"skin_button.ini", "skin_advance.ini", "skin_color.ini", "skin_macro.ini"}) {
     const platform::Bitmap bmp = ScreenImage(page, "Main");
     for (const Rect& r : shared)
@@ -98,10 +100,8 @@ TEST(SkinPictures, FieldWellsFitTheirFields) {
   };
   const FieldCase kCases[] = {
       {"skin_singlekey.ini", {49, 128, 151, 143}},  // key display, profile name
-      {"skin_gunfire.ini", {111, 181, 194, 205}},
-      {"skin_gunfire.ini", {280, 181, 359, 205}},
-      {"skin_Xshoot.ini", {38, 133, 146, 148}},
-      {"skin_Xshoot.ini", {38, 183, 146, 198}},
+      {"skin_gunfire.ini", {111, 181, 194, 205}},  {"skin_gunfire.ini", {280, 181, 359, 205}},
+      {"skin_Xshoot.ini", {38, 133, 146, 148}},    {"skin_Xshoot.ini", {38, 183, 146, 198}},
   };
   auto wellDark = [](platform::Argb p) {
     return platform::ArgbR(p) <= 10 && platform::ArgbG(p) <= 10 && platform::ArgbB(p) <= 10;
@@ -142,10 +142,8 @@ TEST(SkinPictures, MenuPicturesHoldABandForEveryItem) {
     const platform::Bitmap normal = LoadShipped(m.normal);
     ASSERT_FALSE(normal.IsEmpty());
     const int needed = 24 * m.items + (m.subMenu ? 1 : 0);
-    if (m.subMenu)
-      EXPECT_GE(normal.Height(), needed);
-    else
-      EXPECT_EQ(normal.Height(), 24 * largestNormal[m.normal]);
+    if (m.subMenu) EXPECT_GE(normal.Height(), needed);
+    else EXPECT_EQ(normal.Height(), 24 * largestNormal[m.normal]);
     for (const char* file : {m.over, m.down}) {
       const platform::Bitmap bmp = LoadShipped(file);
       EXPECT_GE(bmp.Height(), needed) << file;
@@ -194,7 +192,7 @@ TEST(SkinPictures, HueBarRunsThroughTheHuesAtThePickersRows) {
     int pickerRow;
     int r, g, b;
   };
-  const Case cases[] = {{2, 255, 0, 5},   {30, 255, 0, 255}, {64, 0, 0, 255}, {95, 0, 255, 255},
+  const Case cases[] = {{2, 255, 0, 5},   {30, 255, 0, 255},  {64, 0, 0, 255},  {95, 0, 255, 255},
                         {129, 0, 255, 0}, {162, 255, 255, 0}, {191, 255, 10, 0}};
   for (const Case& c : cases) {
     const platform::Argb p = bar.GetPixel(5, c.pickerRow - 1);

@@ -12,14 +12,14 @@
 
 #include "buttons/menu/BmpMenu.h"
 #include "buttons/menu/SubBmpMenu.h"
+#include "common/ControlRects.h"
 #include "controls/BitmapBtn.h"
 #include "settings/MouseSettings.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsRules.h"
 #include "skin/LanguageStrings.h"
-#include "tests/ui/support/ProgramHarness.h"
 #include "tests/support/Geometry.h"
-#include "common/ControlRects.h"
+#include "tests/ui/support/ProgramHarness.h"
 
 namespace buttonsui {
 
@@ -32,8 +32,19 @@ inline platform::Rect ProfileTab(int profile) { return app::ControlRect(app::Ctl
 
 // Items of the assignment menu, by position.
 enum Item {
-  kClick, kMenu, kMiddle, kDbClick, kButton4, kButton5, kMacro, kAdvanced, kBasic, kAdditional,
-  kMedia, kShift, kOff,
+  kClick,
+  kMenu,
+  kMiddle,
+  kDbClick,
+  kButton4,
+  kButton5,
+  kMacro,
+  kAdvanced,
+  kBasic,
+  kAdditional,
+  kMedia,
+  kShift,
+  kOff,
 };
 // Sub-items of "ADVANCEDCOMMAND", by position.
 enum Advanced { kDpiUp, kDpiDown, kDpiSwitch, kDpiShift, kProfileUp, kProfileDown, kXShoot, kAssignKey };
@@ -149,9 +160,7 @@ class ButtonsPageTest : public ::testing::Test {
 
   // The service's messages since the last call.
   std::vector<platform::os::EndpointMessage> Received() { return p.ServiceReceived(); }
-  static platform::os::EndpointMessage Changed(int profile, int slot) {
-    return {0x513, profile, slot};
-  }
+  static platform::os::EndpointMessage Changed(int profile, int slot) { return {0x513, profile, slot}; }
 
   uitest::ProgramHarness p;
 };

@@ -9,12 +9,12 @@
 #include <gtest/gtest.h>
 
 #include "app/MainMessages.h"
+#include "common/ControlRects.h"
 #include "common/LayoutTables.h"
-#include "tests/ui/support/ProgramHarness.h"
-#include "tests/ui/support/RecordingPages.h"
 #include "tests/support/EnvGuard.h"
 #include "tests/support/System.h"
-#include "common/ControlRects.h"
+#include "tests/ui/support/ProgramHarness.h"
+#include "tests/ui/support/RecordingPages.h"
 
 namespace {
 
@@ -88,12 +88,12 @@ TEST(Dispatch, ClicksReachTheirActions) {
 // as the button would send them.
 TEST(Dispatch, CommandsOfControlsWithoutPixelsReachTheirActions) {
   const std::pair<Ctl, const char*> kCases[] = {
-      {Ctl::kAngleOn, "OnAngleSnapping 1"},     {Ctl::kAngleOff, "OnAngleSnapping 0"},
-      {Ctl::kLiftFirst, "OnLiftOff 0"},         {Ctl::kLiftSecond, "OnLiftOff 1"},
-      {Ctl::kSeparateXY, "OnSeparateXY"},       {Ctl::kAccelSwitch, "OnAccelerationSwitch"},
+      {Ctl::kAngleOn, "OnAngleSnapping 1"},       {Ctl::kAngleOff, "OnAngleSnapping 0"},
+      {Ctl::kLiftFirst, "OnLiftOff 0"},           {Ctl::kLiftSecond, "OnLiftOff 1"},
+      {Ctl::kSeparateXY, "OnSeparateXY"},         {Ctl::kAccelSwitch, "OnAccelerationSwitch"},
       {Ctl::kDblClickUp, "OnDoubleClickSpeed 1"}, {Ctl::kDblClickDown, "OnDoubleClickSpeed -1"},
-      {Ctl::kScrollUp, "OnScrollLines 1"},      {Ctl::kScrollDown, "OnScrollLines -1"},
-      {Ctl::kDirectionBtn, "OpenDirectionMenu"}, {Ctl::kRecordStop, "StopRecording"},
+      {Ctl::kScrollUp, "OnScrollLines 1"},        {Ctl::kScrollDown, "OnScrollLines -1"},
+      {Ctl::kDirectionBtn, "OpenDirectionMenu"},  {Ctl::kRecordStop, "StopRecording"},
   };
   ProgramHarness p;
   CallLog log;
@@ -102,7 +102,8 @@ TEST(Dispatch, CommandsOfControlsWithoutPixelsReachTheirActions) {
     app::CConfigDlg& d = *p.Dialog();
     for (const auto& [ctl, call] : kCases) {
       log.calls.clear();
-      ::SendMessage(p.Main(), WM_COMMAND, MAKEWPARAM(0, BN_CLICKED), HandleToLParam(d.Controls().Handle(ctl)));
+      ::SendMessage(p.Main(), WM_COMMAND, MAKEWPARAM(0, BN_CLICKED),
+                    HandleToLParam(d.Controls().Handle(ctl)));
       EXPECT_EQ(log.Last(), call);
     }
     // Controls without an action, and a handle that is no control, run nothing.
@@ -144,10 +145,8 @@ TEST(Dispatch, CloseButtonAndCommandWithoutControlEndTheWindow) {
     p.Run(
         [&] {
           before = ProgramHarness::ReadFile(p.SettingsFile());
-          if (viaButton)
-            p.ClickCentre(app::ControlRect(app::Ctl::kClose));
-          else
-            ::PostMessage(p.Main(), WM_COMMAND, 0, 0);
+          if (viaButton) p.ClickCentre(app::ControlRect(app::Ctl::kClose));
+          else ::PostMessage(p.Main(), WM_COMMAND, 0, 0);
         },
         false);
     EXPECT_FALSE(p.WaitedAfterSession()) << viaButton;
@@ -179,21 +178,23 @@ TEST(Dispatch, WindowTakesClicksAfterAMinimiseRestoredOrNotCarriedOut) {
     SCOPED_TRACE(windowManager ? "restored from the task bar" : "no window manager to minimise it");
     ProgramHarness p;
     p.H().SetDesktopMinimises(windowManager);
-    p.Run([&] {
-      p.ClickCentre(kButtonsPageButton);
-      p.ServiceReceived();
-      p.ClickCentre(app::ControlRect(app::Ctl::kMinimise));
-      EXPECT_EQ(CWnd::FromHandle(p.Main())->IsIconic(), windowManager);
-      if (windowManager) {
-        p.H().RestoreFromDesktop(p.Main());
-        p.H().Pump();
-        EXPECT_FALSE(CWnd::FromHandle(p.Main())->IsIconic());
-      }
-      p.ClickCentre(app::ControlRect(app::Ctl::kProfileTab4));  // profile tab 4
-      EXPECT_EQ(p.SavedSettings().Profile, 3);
-      EXPECT_EQ(p.ServiceReceived(), (std::vector<platform::os::EndpointMessage>{{0x512, 0, 0}}));
-      p.ClickCentre(app::ControlRect(app::Ctl::kClose));  // the close button
-    }, false);
+    p.Run(
+        [&] {
+          p.ClickCentre(kButtonsPageButton);
+          p.ServiceReceived();
+          p.ClickCentre(app::ControlRect(app::Ctl::kMinimise));
+          EXPECT_EQ(CWnd::FromHandle(p.Main())->IsIconic(), windowManager);
+          if (windowManager) {
+            p.H().RestoreFromDesktop(p.Main());
+            p.H().Pump();
+            EXPECT_FALSE(CWnd::FromHandle(p.Main())->IsIconic());
+          }
+          p.ClickCentre(app::ControlRect(app::Ctl::kProfileTab4));  // profile tab 4
+          EXPECT_EQ(p.SavedSettings().Profile, 3);
+          EXPECT_EQ(p.ServiceReceived(), (std::vector<platform::os::EndpointMessage>{{0x512, 0, 0}}));
+          p.ClickCentre(app::ControlRect(app::Ctl::kClose));  // the close button
+        },
+        false);
     EXPECT_FALSE(p.WaitedAfterSession());
     EXPECT_EQ(p.Main(), nullptr);
   }
@@ -341,7 +342,8 @@ TEST(Dispatch, MacroNameChoiceClosesTheListAndSelectsOnlyRealNumbers) {
       ::PostMessage(p.Main(), app::kMacroNameChosen, WPARAM(chosen), 0);
       p.H().Pump();
       EXPECT_FALSE(d.HasMacroNameList());
-      EXPECT_EQ(log.calls, chosen >= 0 ? std::vector<std::string>{"SelectMacro 3"} : std::vector<std::string>{});
+      EXPECT_EQ(log.calls,
+                chosen >= 0 ? std::vector<std::string>{"SelectMacro 3"} : std::vector<std::string>{});
     }
   });
 }
@@ -354,10 +356,10 @@ TEST(Dispatch, ControlAndHookMessagesReachTheirPage) {
     const char* call;
   };
   const Case kCases[] = {
-      {0x446, 5, 10001, "Performance.Set 10001 5"},   {0x447, 4, 10010, "Performance.Dragging 10010 4"},
-      {0x446, 9, 10008, "Lighting.Set 10008 9"},      {0x447, 2, 10009, "Lighting.Dragging 10009 2"},
-      {0x8D2, 0x41, 0x80, "OnHookKey 65"},            {0x1402, 0x31, 0, "OnLoopCountKey 49"},
-      {0x3400, 0, 0, "OnListMessage 13312"},          {0x3404, 0, 0, "OnListMessage 13316"},
+      {0x446, 5, 10001, "Performance.Set 10001 5"}, {0x447, 4, 10010, "Performance.Dragging 10010 4"},
+      {0x446, 9, 10008, "Lighting.Set 10008 9"},    {0x447, 2, 10009, "Lighting.Dragging 10009 2"},
+      {0x8D2, 0x41, 0x80, "OnHookKey 65"},          {0x1402, 0x31, 0, "OnLoopCountKey 49"},
+      {0x3400, 0, 0, "OnListMessage 13312"},        {0x3404, 0, 0, "OnListMessage 13316"},
   };
   ProgramHarness p;
   CallLog log;
@@ -389,8 +391,8 @@ TEST(Dispatch, WebButtonStartsTheBrowserWithTheAddressAsItsOwnArgument) {
   // A browser whose path holds a blank, named without quotes.
   const std::string folder = p.Root() + "my browser/";
   const std::string out = p.Root() + "args.txt";
-  ProgramHarness::WriteFile(folder + "open", "#!/bin/sh\nfor a in \"$@\"; do printf '[%s]' \"$a\"; done > '" +
-                                                 out + "'\n");
+  ProgramHarness::WriteFile(folder + "open",
+                            "#!/bin/sh\nfor a in \"$@\"; do printf '[%s]' \"$a\"; done > '" + out + "'\n");
   testsupport::sys::MakeExecutable(folder + "open");
   {
     const testsupport::EnvGuard browser("BROWSER", folder + "open --new-window");

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "common/ControlRects.h"
 #include "external/HookLibrary.h"
 #include "tests/ui/support/ProgramHarness.h"
-#include "common/ControlRects.h"
 
 namespace {
 

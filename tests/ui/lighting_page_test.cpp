@@ -7,13 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include "common/ControlRects.h"
 #include "controls/BitmapBtn.h"
 #include "controls/PngHSliderBar.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsRules.h"
-#include "tests/ui/support/ProgramHarness.h"
 #include "tests/support/Geometry.h"
-#include "common/ControlRects.h"
+#include "tests/ui/support/ProgramHarness.h"
 
 namespace {
 
@@ -45,7 +45,8 @@ class LightingPage : public ::testing::Test {
   // and its direction 1 (so the modes can be told apart), before the run.
   void WriteSettings(void (*edit)(settings::MouseSettings&)) {
     ASSERT_TRUE(p.WriteFactorySettings([&](settings::MouseSettings& s) {
-      for (int m = 0; m < settings::MouseSettings::kLedModes; ++m) s.LedModes[std::size_t(m)] = {1, m + 3, m + 1};
+      for (int m = 0; m < settings::MouseSettings::kLedModes; ++m)
+        s.LedModes[std::size_t(m)] = {1, m + 3, m + 1};
       edit(s);
     }));
   }
@@ -207,7 +208,8 @@ TEST_F(LightingPage, DirectionMenuListsTheDirectionsOfTheShownMode) {
       OpenDirectionMenu();
       ASSERT_TRUE(D().HasPopupMenu());
       EXPECT_EQ(MenuItems(), c.items);
-      EXPECT_EQ(Menu()->GetWindowRect().GetSize(), (platform::Size{140, 96})) << "the size of 3menu_normal.png";
+      EXPECT_EQ(Menu()->GetWindowRect().GetSize(), (platform::Size{140, 96}))
+          << "the size of 3menu_normal.png";
       p.ServiceReceived();
       ChooseItem(1);
       EXPECT_EQ(Saved().LedModes[std::size_t(c.mode - 1)].Direction, c.mode == 2 ? 2 : 4);

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "common/ControlRects.h"
 #include "pages/OwnColorSelect.h"
 #include "settings/SettingsFile.h"
 #include "tests/ui/support/ProgramHarness.h"
-#include "common/ControlRects.h"
 
 namespace {
 

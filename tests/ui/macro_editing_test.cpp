@@ -9,10 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include "common/ControlRects.h"
 #include "macros/controls/ListBoxEx.h"
 #include "macros/model/MacroFile.h"
 #include "tests/ui/support/ProgramHarness.h"
-#include "common/ControlRects.h"
 
 namespace {
 

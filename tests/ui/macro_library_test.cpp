@@ -7,15 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include "common/ControlRects.h"
 #include "controls/BitmapBtn.h"
 #include "macros/controls/ListBoxEx.h"
 #include "macros/controls/MacroNameMenu.h"
 #include "macros/model/MacroFile.h"
 #include "platform/stdctl/FileDialog.h"
 #include "platform/stdctl/MessageBoxDlg.h"
-#include "tests/ui/support/ProgramHarness.h"
 #include "tests/support/Geometry.h"
-#include "common/ControlRects.h"
+#include "tests/ui/support/ProgramHarness.h"
 
 namespace {
 
@@ -53,7 +53,9 @@ std::string NameCaption(const ProgramHarness& p) {
   return p.Dialog()->Controls().Button(app::Ctl::kMacroName)->GetCaption();
 }
 
-bool Enabled(const ProgramHarness& p, app::Ctl c) { return p.Dialog()->Controls().Window(c)->IsWindowEnabled(); }
+bool Enabled(const ProgramHarness& p, app::Ctl c) {
+  return p.Dialog()->Controls().Window(c)->IsWindowEnabled();
+}
 
 using testsupport::Centre;
 

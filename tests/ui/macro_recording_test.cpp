@@ -8,10 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "app/pages/macro/MacroPage.h"
+#include "common/ControlRects.h"
 #include "macros/controls/ListBoxEx.h"
 #include "macros/model/MacroFile.h"
 #include "tests/ui/support/ProgramHarness.h"
-#include "common/ControlRects.h"
 
 namespace {
 
@@ -23,7 +23,9 @@ const Rect kNewButton = app::ControlRect(app::Ctl::kMacroNew);
 const Rect kStartButton = app::ControlRect(app::Ctl::kRecordStart);
 const Rect kStopButton = app::ControlRect(app::Ctl::kRecordStop);
 const Rect kEditMenuButton = app::ControlRect(app::Ctl::kEditMenu);
-const Rect kDelayModeButtons[] = {app::ControlRect(app::Ctl::kDelayMode0), app::ControlRect(app::Ctl::kDelayMode1), app::ControlRect(app::Ctl::kDelayMode2)};
+const Rect kDelayModeButtons[] = {app::ControlRect(app::Ctl::kDelayMode0),
+                                  app::ControlRect(app::Ctl::kDelayMode1),
+                                  app::ControlRect(app::Ctl::kDelayMode2)};
 constexpr UINT kHookKey = 0x8D2;
 constexpr WPARAM kA = 0x41;
 
@@ -131,9 +133,9 @@ TEST(MacroRecordingPage, ControlsAreLockedWhileRecording) {
     r.p.ClickCentre(kNewButton);
     EXPECT_FALSE(r.Enabled(app::Ctl::kRecordStop));
     r.p.ClickCentre(kStartButton);
-    for (app::Ctl c : {app::Ctl::kMacroName, app::Ctl::kMacroNew, app::Ctl::kMacroImport, app::Ctl::kRecordStart,
-                       app::Ctl::kDelayMode1, app::Ctl::kLoopSwitch, app::Ctl::kEntryUp, app::Ctl::kMouseClickMenu,
-                       app::Ctl::kLoopCountField})
+    for (app::Ctl c : {app::Ctl::kMacroName, app::Ctl::kMacroNew, app::Ctl::kMacroImport,
+                       app::Ctl::kRecordStart, app::Ctl::kDelayMode1, app::Ctl::kLoopSwitch,
+                       app::Ctl::kEntryUp, app::Ctl::kMouseClickMenu, app::Ctl::kLoopCountField})
       EXPECT_FALSE(r.Enabled(c)) << int(c);
     EXPECT_TRUE(r.Enabled(app::Ctl::kRecordStop));
     r.p.ClickCentre(kStopButton);
@@ -189,8 +191,7 @@ TEST(MacroRecordingPage, StopsTakingKeysAt58Entries) {
     r.p.ClickCentre(kNewButton);
     r.p.ClickCentre(kDelayModeButtons[2]);
     r.p.ClickCentre(kStartButton);
-    for (int i = 0; i < 58; ++i)
-      EXPECT_EQ(::SendMessage(r.p.Main(), kHookKey, kA + i % 2, 0x00), 1) << i;
+    for (int i = 0; i < 58; ++i) EXPECT_EQ(::SendMessage(r.p.Main(), kHookKey, kA + i % 2, 0x00), 1) << i;
     EXPECT_EQ(::SendMessage(r.p.Main(), kHookKey, 0x43, 0x00), 0);
     r.p.H().Pump();
     EXPECT_EQ(r.p.Dialog()->Controls().MacroList()->GetCount(), 58);

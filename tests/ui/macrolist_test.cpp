@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "common/ControlRects.h"
 #include "macros/controls/ListBoxEx.h"
 #include "tests/ui/support/ProgramHarness.h"
 #include "tests/ui/support/RecordingPages.h"
-#include "common/ControlRects.h"
 
 namespace {
 

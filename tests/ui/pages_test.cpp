@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "common/ControlRects.h"
 #include "common/LayoutTables.h"
 #include "tests/ui/support/ProgramHarness.h"
 #include "tests/ui/support/RecordingPages.h"
-#include "common/ControlRects.h"
 
 namespace {
 
@@ -55,7 +55,8 @@ bool Visible(app::CConfigDlg& d, Ctl c) { return ::IsWindowVisible(d.Controls().
 bool Enabled(app::CConfigDlg& d, Ctl c) { return ::IsWindowEnabled(d.Controls().Handle(c)); }
 
 // Controls of `page` other than `except`: all shown or all hidden.
-void ExpectPageControls(app::CConfigDlg& d, app::Page page, bool shown, std::initializer_list<Ctl> except = {}) {
+void ExpectPageControls(app::CConfigDlg& d, app::Page page, bool shown,
+                        std::initializer_list<Ctl> except = {}) {
   for (const app::PageLayout& layout : app::PageLayouts()) {
     if (layout.page != page) continue;
     for (const app::ControlRow& entry : layout.controls) {
@@ -96,11 +97,10 @@ TEST(Pages, EachPageButtonShowsItsPageAndBackReturnsHome) {
       const bool macro = c.page == app::kMacroPage;
       for (Ctl t : kTopControls) EXPECT_EQ(Enabled(d, t), !macro);
       EXPECT_TRUE(Visible(d, Ctl::kReset));
-      for (app::Page other : {app::kButtonsPage, app::kPerformancePage, app::kLightingPage, app::kMacroPage}) {
-        if (other == c.page)
-          ExpectPageControls(d, other, true, {Ctl::kDpiXSlider, Ctl::kDpiYSlider});
-        else
-          ExpectPageControls(d, other, false);
+      for (app::Page other :
+           {app::kButtonsPage, app::kPerformancePage, app::kLightingPage, app::kMacroPage}) {
+        if (other == c.page) ExpectPageControls(d, other, true, {Ctl::kDpiXSlider, Ctl::kDpiYSlider});
+        else ExpectPageControls(d, other, false);
       }
 
       p.ClickCentre(c.page == app::kButtonsPage ? app::ControlRect(app::Ctl::kButtonsBack) : kBackButton);
@@ -125,15 +125,16 @@ TEST(Pages, PerformancePageHidesTheSeparateAxisSlidersAndRefreshes) {
     EXPECT_FALSE(Visible(d, Ctl::kDpiYSlider));
     EXPECT_TRUE(Visible(d, Ctl::kDpiSlider));
     EXPECT_TRUE(Visible(d, Ctl::kAccelSlider));
-    EXPECT_EQ(log.calls, (std::vector<std::string>{"Performance.OnShown", "Performance.RefreshPollingAndStage",
-                                                   "Lighting.Refresh", "Performance.RefreshValues 1",
-                                                   "ShowAssignmentCaptions"}));
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"Performance.OnShown",
+                                                   "Performance.RefreshPollingAndStage", "Lighting.Refresh",
+                                                   "Performance.RefreshValues 1", "ShowAssignmentCaptions"}));
   });
 }
 
 TEST(Pages, OtherPagesRunTheirSetUpWithoutRefreshing) {
-  const std::pair<Rect, const char*> kCases[] = {
-      {kButtonsPageButton, nullptr}, {kLightingPageButton, "Lighting.OnShown"}, {kMacroPageButton, "Macro.OnShown"}};
+  const std::pair<Rect, const char*> kCases[] = {{kButtonsPageButton, nullptr},
+                                                 {kLightingPageButton, "Lighting.OnShown"},
+                                                 {kMacroPageButton, "Macro.OnShown"}};
   for (const auto& [button, hook] : kCases) {
     ProgramHarness p;
     CallLog log;

@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include "common/ControlRects.h"
 #include "platform/gfx/Bitmap.h"
 #include "tests/ui/support/ProgramHarness.h"
-#include "common/ControlRects.h"
 
 namespace {
 

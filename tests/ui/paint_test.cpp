@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "common/ControlRects.h"
 #include "macros/model/MacroBlock.h"
 #include "tests/ui/support/ProgramHarness.h"
-#include "common/ControlRects.h"
 
 namespace {
 
@@ -55,9 +55,9 @@ TEST(Paint, TotalDelaySumsTheDelayEntries) {
   ProgramHarness p;
   p.Run([&] {
     macros::MacroBlock block;
-    block.Insert(0, macros::MacroEntry::Delay(25));               // 250 ms
-    block.Insert(1, macros::MacroEntry::Key(0x04, true));         // not a delay
-    block.Insert(2, macros::MacroEntry::Delay(0x1234));           // 46600 ms
+    block.Insert(0, macros::MacroEntry::Delay(25));        // 250 ms
+    block.Insert(1, macros::MacroEntry::Key(0x04, true));  // not a delay
+    block.Insert(2, macros::MacroEntry::Delay(0x1234));    // 46600 ms
     p.Dialog()->ShowTotalDelay(block);
     EXPECT_EQ(p.Dialog()->FirstFigure(), "46850");
     p.Dialog()->ShowTotalDelay(macros::MacroBlock{});

@@ -9,11 +9,11 @@
 #include <string>
 
 #include "buttons/menu/BmpMenu.h"
+#include "common/ControlRects.h"
 #include "controls/PngHSliderBar.h"
 #include "platform/gfx/Bitmap.h"
-#include "tests/ui/support/ProgramHarness.h"
 #include "tests/support/Geometry.h"
-#include "common/ControlRects.h"
+#include "tests/ui/support/ProgramHarness.h"
 
 namespace {
 
@@ -77,7 +77,11 @@ TEST(PartialRepaint, EveryStepShowsWhatAFullRepaintShows) {
   };
   const Step steps[] = {
       {"buttons page", [&] { p.ClickCentre(kButtonsPageButton); }},
-      {"pointer over an assignment button", [&] { h.MoveMouse(Centre(kAssignButton3)); h.Pump(); }},
+      {"pointer over an assignment button",
+       [&] {
+         h.MoveMouse(Centre(kAssignButton3));
+         h.Pump();
+       }},
       {"menu with its sub-menu open",
        [&] {
          h.Click({kAssignButton3.right - 12, Centre(kAssignButton3).y});
@@ -92,7 +96,8 @@ TEST(PartialRepaint, EveryStepShowsWhatAFullRepaintShows) {
        [&] {
          CWnd* sub = nullptr;
          for (HWND w : h.VisibleTopLevels())
-           if (w != p.Main() && !dynamic_cast<buttons::CBmpMenu*>(CWnd::FromHandle(w))) sub = CWnd::FromHandle(w);
+           if (w != p.Main() && !dynamic_cast<buttons::CBmpMenu*>(CWnd::FromHandle(w)))
+             sub = CWnd::FromHandle(w);
          ASSERT_NE(sub, nullptr) << "no sub-menu";
          const Rect r = sub->GetWindowRect();
          h.Click({Centre(r).x, r.top + kMenuItemHeight * kMuteSubItem + kMenuItemHeight / 2});
@@ -107,7 +112,8 @@ TEST(PartialRepaint, EveryStepShowsWhatAFullRepaintShows) {
       {"lighting page", [&] { p.ClickCentre(kLightingPageButton); }},
       {"colour picked", [&] { p.ClickCentre(Rect::FromXYWH(kPicker.x + 40, kPicker.y + 60, 1, 1)); }},
       {"hue picked", [&] { p.ClickCentre(Rect::FromXYWH(kPicker.x + 205, kPicker.y + 100, 1, 1)); }},
-      {"back to the macro page", [&] {
+      {"back to the macro page",
+       [&] {
          p.ClickCentre(kBackButton);
          p.ClickCentre(kMacroPageButton);
        }},

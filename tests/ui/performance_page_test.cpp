@@ -8,14 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include "common/ControlRects.h"
 #include "controls/BitmapBtn.h"
 #include "controls/PngHSliderBar.h"
 #include "controls/SliderMath.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsRules.h"
-#include "tests/ui/support/ProgramHarness.h"
 #include "tests/support/Geometry.h"
-#include "common/ControlRects.h"
+#include "tests/ui/support/ProgramHarness.h"
 
 namespace {
 
@@ -27,10 +27,10 @@ using uitest::ProgramHarness;
 
 const Rect kPerformancePageButton = app::ControlRect(app::Ctl::kPerformancePageBtn);
 const Rect kBackButton = app::ControlRect(app::Ctl::kPerfBack);
-const Rect kStageButtons[] = {
-    app::ControlRect(app::Ctl::kDpiStage1), app::ControlRect(app::Ctl::kDpiStage2), app::ControlRect(app::Ctl::kDpiStage3), app::ControlRect(app::Ctl::kDpiStage4)};
-const Rect kPollingButtons[] = {
-    app::ControlRect(app::Ctl::kPolling1), app::ControlRect(app::Ctl::kPolling2), app::ControlRect(app::Ctl::kPolling3), app::ControlRect(app::Ctl::kPolling4)};
+const Rect kStageButtons[] = {app::ControlRect(app::Ctl::kDpiStage1), app::ControlRect(app::Ctl::kDpiStage2),
+                              app::ControlRect(app::Ctl::kDpiStage3), app::ControlRect(app::Ctl::kDpiStage4)};
+const Rect kPollingButtons[] = {app::ControlRect(app::Ctl::kPolling1), app::ControlRect(app::Ctl::kPolling2),
+                                app::ControlRect(app::Ctl::kPolling3), app::ControlRect(app::Ctl::kPolling4)};
 constexpr Ctl kStageCtls[] = {Ctl::kDpiStage1, Ctl::kDpiStage2, Ctl::kDpiStage3, Ctl::kDpiStage4};
 constexpr Ctl kPollingCtls[] = {Ctl::kPolling1, Ctl::kPolling2, Ctl::kPolling3, Ctl::kPolling4};
 
@@ -44,9 +44,7 @@ class PerformancePage : public ::testing::Test {
   const app::MainControls& C() { return p.Dialog()->Controls(); }
 
   // A settings file with factory values changed by `edit`, before the run.
-  void WriteSettings(void (*edit)(settings::MouseSettings&)) {
-    ASSERT_TRUE(p.WriteFactorySettings(edit));
-  }
+  void WriteSettings(void (*edit)(settings::MouseSettings&)) { ASSERT_TRUE(p.WriteFactorySettings(edit)); }
   // Opens the page and forgets what was sent so far.
   void Open() {
     p.ClickCentre(kPerformancePageButton);
@@ -62,10 +60,8 @@ class PerformancePage : public ::testing::Test {
   void ClickZeroSize(Ctl c) {
     CBitmapBtn* b = C().Button(c);
     ASSERT_NE(b, nullptr);
-    if (b->IsToggleMode())
-      ::SendMessage(b->m_hWnd, WM_LBUTTONUP, 0, 0);
-    else
-      ::SendMessage(b->m_hWnd, BM_CLICK, 0, 0);
+    if (b->IsToggleMode()) ::SendMessage(b->m_hWnd, WM_LBUTTONUP, 0, 0);
+    else ::SendMessage(b->m_hWnd, BM_CLICK, 0, 0);
     p.H().Pump();
   }
 
@@ -133,19 +129,18 @@ TEST_F(PerformancePage, EachStageButtonSelectsItsStageInProfileAndGlobalAndPosts
 
 TEST_F(PerformancePage, DpiSliderDragsLabelTheStageAndSaveOnlyOnRelease) {
   struct Case {
-    int dx;      // 0: drag to level 9
+    int dx;  // 0: drag to level 9
     const char* label;
     int level;
   };
-  const Case cases[] = {{2000, "Stage 2\r\n4000", 12}, {-2000, "Stage 2\r\n250", 1}, {0, "Stage 2\r\n2500", 9}};
+  const Case cases[] = {
+      {2000, "Stage 2\r\n4000", 12}, {-2000, "Stage 2\r\n250", 1}, {0, "Stage 2\r\n2500", 9}};
   p.Run([&] {
     Open();
     for (const Case& c : cases) {
       SCOPED_TRACE(c.label);
-      if (c.dx != 0)
-        DragBy(Ctl::kDpiSlider, c.dx);
-      else
-        DragTo(Ctl::kDpiSlider, 12, 9);
+      if (c.dx != 0) DragBy(Ctl::kDpiSlider, c.dx);
+      else DragTo(Ctl::kDpiSlider, 12, 9);
       // The factory stage is stage 2 (index 1).
       EXPECT_EQ(Caption(Ctl::kDpiStage2), c.label);
       EXPECT_EQ(Saved().DpiStages[1].Level, c.level);
@@ -290,8 +285,8 @@ TEST_F(PerformancePage, DoubleClickSpeedAndScrollLinesStopAtTheirLimits) {
     std::uint32_t message;
   };
   const Case cases[] = {
-      {Ctl::kDblClickUp, Ctl::kDblClickDown, Ctl::kDblClickValue, &settings::MouseSettings::DoubleClickSpeed, 4,
-       20, 0x510},
+      {Ctl::kDblClickUp, Ctl::kDblClickDown, Ctl::kDblClickValue, &settings::MouseSettings::DoubleClickSpeed,
+       4, 20, 0x510},
       {Ctl::kScrollUp, Ctl::kScrollDown, Ctl::kScrollValue, &settings::MouseSettings::WheelScrollLines, 1, 10,
        0x50F},
   };

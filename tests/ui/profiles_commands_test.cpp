@@ -11,14 +11,14 @@
 #include <set>
 #include <sstream>
 
+#include "common/ControlRects.h"
 #include "common/IniFile.h"
 #include "platform/stdctl/FileDialog.h"
 #include "platform/stdctl/MessageBoxDlg.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsRules.h"
-#include "tests/ui/support/ProgramHarness.h"
 #include "tests/support/Geometry.h"
-#include "common/ControlRects.h"
+#include "tests/ui/support/ProgramHarness.h"
 
 namespace {
 
@@ -32,8 +32,9 @@ const Rect kButtonsPageButton = app::ControlRect(app::Ctl::kButtonsPageBtn);
 const Rect kImportButton = app::ControlRect(app::Ctl::kImport);
 const Rect kResetButton = app::ControlRect(app::Ctl::kReset);
 const Rect kExportButton = app::ControlRect(app::Ctl::kExport);
-const Rect kTabs[] = {app::ControlRect(app::Ctl::kProfileTab1), app::ControlRect(app::Ctl::kProfileTab2), app::ControlRect(app::Ctl::kProfileTab3),
-                          app::ControlRect(app::Ctl::kProfileTab4), app::ControlRect(app::Ctl::kProfileTab5)};
+const Rect kTabs[] = {app::ControlRect(app::Ctl::kProfileTab1), app::ControlRect(app::Ctl::kProfileTab2),
+                      app::ControlRect(app::Ctl::kProfileTab3), app::ControlRect(app::Ctl::kProfileTab4),
+                      app::ControlRect(app::Ctl::kProfileTab5)};
 constexpr Ctl kTabCtls[] = {Ctl::kProfileTab1, Ctl::kProfileTab2, Ctl::kProfileTab3, Ctl::kProfileTab4,
                             Ctl::kProfileTab5};
 
@@ -48,8 +49,8 @@ std::set<std::string> SettingKeys(const std::string& text) {
   while (std::getline(in, line)) {
     if (!line.empty() && line.front() == '[') {
       section = line.substr(1, line.find(']') - 1);
-    } else if (const auto eq = line.find('='); eq != std::string::npos &&
-                                               (section == "Setting" || section.rfind("GROUP", 0) == 0)) {
+    } else if (const auto eq = line.find('=');
+               eq != std::string::npos && (section == "Setting" || section.rfind("GROUP", 0) == 0)) {
       keys.insert(section + "/" + line.substr(0, eq));
     }
   }
@@ -65,7 +66,8 @@ settings::MouseSettings Distinct(int seed) {
   s.Profile = 3;
   s.MouseButtons = 8;
   s.TrayEnabled = 1;
-  for (int i = 0; i < settings::MouseSettings::kProfiles; ++i) s.Profiles[std::size_t(i)].DPI = (i + seed) % 4;
+  for (int i = 0; i < settings::MouseSettings::kProfiles; ++i)
+    s.Profiles[std::size_t(i)].DPI = (i + seed) % 4;
   s.PollingRate = 4;
   s.WheelScrollLines = 1 + seed % 10;
   s.DoubleClickSpeed = 4 + seed % 17;

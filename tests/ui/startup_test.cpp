@@ -9,17 +9,17 @@
 #include <gtest/gtest.h>
 
 #include "app/MainMessages.h"
+#include "common/ControlRects.h"
 #include "platform/os/InstanceLock.h"
 #include "platform/stdctl/Edit.h"
 #include "platform/stdctl/MessageBoxDlg.h"
 #include "tests/support/Geometry.h"
 #include "tests/ui/support/ProgramHarness.h"
-#include "common/ControlRects.h"
 
 namespace {
 
-using uitest::ProgramHarness;
 using ::testing::HasSubstr;
+using uitest::ProgramHarness;
 
 mode_t ModeOf(const std::string& path) {
   struct stat st {};
@@ -35,9 +35,9 @@ TEST(StartUp, WithoutSettingsFileCreatesFoldersAndWritesEveryKey) {
   });
   EXPECT_EQ(ModeOf(p.DataFolder()), 0700u);
   EXPECT_EQ(ModeOf(p.DataFolder() + "Macro"), 0700u);
-  for (const char* key : {"[Setting]", "Profile=0", "TrayEnabled=-1", "MouseButtons=-1", "PollingRate=-1",
-                          "LeftCount=0", "DPI_INFO4=", "LED_MODE_INFO6=", "LedMode=", "[GROUP]",
-                          "[GROUP4]", "ButtonAssigned8="})
+  for (const char* key :
+       {"[Setting]", "Profile=0", "TrayEnabled=-1", "MouseButtons=-1", "PollingRate=-1", "LeftCount=0",
+        "DPI_INFO4=", "LED_MODE_INFO6=", "LedMode=", "[GROUP]", "[GROUP4]", "ButtonAssigned8="})
     EXPECT_NE(written.find(key), std::string::npos) << key;
 }
 

@@ -10,14 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include "common/ControlRects.h"
 #include "macros/model/MacroEntry.h"
 #include "macros/model/MacroFile.h"
 #include "platform/stdctl/FileDialog.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsRules.h"
-#include "tests/ui/support/ProgramHarness.h"
 #include "tests/support/Geometry.h"
-#include "common/ControlRects.h"
+#include "tests/ui/support/ProgramHarness.h"
 
 namespace {
 
@@ -51,14 +51,14 @@ void WriteUserProfile(const std::string& path) {
   settings::ClearSettings(s);
   for (int i = 0; i < settings::MouseSettings::kProfiles; ++i) settings::SetProfileDefaults(s, i);
   s.LedColor = 0x204060;
-  ASSERT_TRUE(settings::WriteSettingsFile(s, path, platform::FileFlush::kNoFlush,
-                                          IniAccess::kUpdateUnshared));
+  ASSERT_TRUE(
+      settings::WriteSettingsFile(s, path, platform::FileFlush::kNoFlush, IniAccess::kUpdateUnshared));
 }
 void WriteUserMacro(const std::string& path) {
   macros::MacroBlock block;
   block[0] = macros::MacroEntry::Key(0x05, true);
-  ASSERT_TRUE(macros::WriteMacroFile(path, block, 1, 3, platform::FileFlush::kNoFlush,
-                                     IniAccess::kUpdateUnshared));
+  ASSERT_TRUE(
+      macros::WriteMacroFile(path, block, 1, 3, platform::FileFlush::kNoFlush, IniAccess::kUpdateUnshared));
 }
 
 // One macro in the library, written by the program's own code (so with the
@@ -81,13 +81,33 @@ TEST(UserFiles, ExportAndImportLeaveOnlyTheUserFileInTheUserFolder) {
     bool userFileBefore;
     std::set<std::string> dataFolder;  // the data folder afterwards
   } cases[] = {
-      {"profile export", false, kProfileExportButton, "saved", "saved.prof", false,
+      {"profile export",
+       false,
+       kProfileExportButton,
+       "saved",
+       "saved.prof",
+       false,
        {"Mouse.ini", "Mouse.ini.lock", "Macro/"}},
-      {"profile import", false, kProfileImportButton, "my.prof", "my.prof", true,
+      {"profile import",
+       false,
+       kProfileImportButton,
+       "my.prof",
+       "my.prof",
+       true,
        {"Mouse.ini", "Mouse.ini.lock", "Macro/"}},
-      {"macro export", true, kMacroExportButton, "out", "out.macro", false,
+      {"macro export",
+       true,
+       kMacroExportButton,
+       "out",
+       "out.macro",
+       false,
        {"Mouse.ini", "Mouse.ini.lock", "Macro/", "Macro/Macro1.macro", "Macro/Macro1.macro.lock"}},
-      {"macro import", true, kMacroImportButton, "Fire.macro", "Fire.macro", true,
+      {"macro import",
+       true,
+       kMacroImportButton,
+       "Fire.macro",
+       "Fire.macro",
+       true,
        {"Mouse.ini", "Mouse.ini.lock", "Macro/", "Macro/Macro1.macro", "Macro/Macro1.macro.lock",
         "Macro/Fire.macro", "Macro/Fire.macro.lock"}},
   };
@@ -126,8 +146,8 @@ TEST(UserFiles, ExportAndImportLeaveOnlyTheUserFileInTheUserFolder) {
     const std::string userPath = userFolder + c.userFile;
     if (c.macroPage) {
       macros::MacroBlock block;
-      ASSERT_TRUE(macros::ReadMacroFile(c.userFileBefore ? p.DataFolder() + "Macro/Fire.macro" : userPath,
-                                        block));
+      ASSERT_TRUE(
+          macros::ReadMacroFile(c.userFileBefore ? p.DataFolder() + "Macro/Fire.macro" : userPath, block));
       EXPECT_EQ(block[0], macros::MacroEntry::Key(c.userFileBefore ? 0x05 : 0x04, true));
     } else {
       settings::MouseSettings user;

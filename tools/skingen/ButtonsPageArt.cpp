@@ -1,9 +1,9 @@
 #include "tools/skingen/ButtonsPageArt.h"
 
+#include "common/ControlRects.h"
 #include "tools/skingen/Decor.h"
 #include "tools/skingen/MainWindowArt.h"
 #include "tools/skingen/Palette.h"
-#include "common/ControlRects.h"
 
 namespace skingen {
 
@@ -20,20 +20,18 @@ Rect AssignmentButton(int k) { return {292, 247 + 37 * k, 477, 268 + 37 * k}; }
 ScreenArt ButtonsPageArt::Build() {
   std::vector<Element> own = {
       {K::Tab, app::ControlRect(app::Ctl::kProfileTab1)},  // profile tabs 1 to 5
-      {K::Tab, app::ControlRect(app::Ctl::kProfileTab2)},
-      {K::Tab, app::ControlRect(app::Ctl::kProfileTab3)},
-      {K::Tab, app::ControlRect(app::Ctl::kProfileTab4)},
-      {K::Tab, app::ControlRect(app::Ctl::kProfileTab5)},
+      {K::Tab, app::ControlRect(app::Ctl::kProfileTab2)}, {K::Tab, app::ControlRect(app::Ctl::kProfileTab3)},
+      {K::Tab, app::ControlRect(app::Ctl::kProfileTab4)}, {K::Tab, app::ControlRect(app::Ctl::kProfileTab5)},
   };
   for (int k = 0; k < 6; ++k) own.push_back({K::DropDown, AssignmentButton(k)});
   own.push_back({K::PushButton, app::ControlRect(app::Ctl::kMacroShortcut)});  // macro shortcut
-  own.push_back({K::PushButton, app::ControlRect(app::Ctl::kButtonsBack)});  // back
+  own.push_back({K::PushButton, app::ControlRect(app::Ctl::kButtonsBack)});    // back
 
   auto backdrop = [](SkinPainter& p) {
     Decor::Panel(p, {103, 116, 596, 163});
     Decor::Panel(p, {196, 190, 600, 552});
-    Decor::Underline(p, app::ControlRect(app::Ctl::kButtonsHeading));   // under the heading label
-    Decor::Underline(p, app::ControlRect(app::Ctl::kButtonsPageLabel));    // under the page label
+    Decor::Underline(p, app::ControlRect(app::Ctl::kButtonsHeading));    // under the heading label
+    Decor::Underline(p, app::ControlRect(app::Ctl::kButtonsPageLabel));  // under the page label
     // Slot numbers left of the assignment buttons, matching the figure.
     for (int k = 0; k < 6; ++k) {
       const Rect b = AssignmentButton(k);

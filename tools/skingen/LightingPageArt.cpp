@@ -1,10 +1,10 @@
 #include "tools/skingen/LightingPageArt.h"
 
+#include "common/ControlRects.h"
 #include "tools/skingen/Decor.h"
 #include "tools/skingen/MainWindowArt.h"
 #include "tools/skingen/Palette.h"
 #include "tools/skingen/SliderArt.h"
-#include "common/ControlRects.h"
 
 namespace skingen {
 
@@ -17,8 +17,8 @@ ScreenArt LightingPageArt::Build() {
   static const Rect kRateSlider = app::ControlRect(app::Ctl::kRateSlider);
   static const Rect kBrightnessSlider = app::ControlRect(app::Ctl::kBrightnessSlider);
   std::vector<Element> own = {
-      {K::Tab, app::ControlRect(app::Ctl::kLightsOn)},        // lights on
-      {K::Tab, app::ControlRect(app::Ctl::kLightsOff)},       // lights off
+      {K::Tab, app::ControlRect(app::Ctl::kLightsOn)},         // lights on
+      {K::Tab, app::ControlRect(app::Ctl::kLightsOff)},        // lights off
       {K::DropDown, app::ControlRect(app::Ctl::kLedModeBtn)},  // mode
       {K::Switch, app::ControlRect(app::Ctl::kRateSwitch)},    // rate switch
       {K::SliderGroove, kRateSlider},

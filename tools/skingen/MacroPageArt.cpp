@@ -1,9 +1,9 @@
 #include "tools/skingen/MacroPageArt.h"
 
+#include "common/ControlRects.h"
 #include "tools/skingen/Decor.h"
 #include "tools/skingen/MainWindowArt.h"
 #include "tools/skingen/Palette.h"
-#include "common/ControlRects.h"
 
 namespace skingen {
 
@@ -13,27 +13,27 @@ namespace pal = palette;
 
 ScreenArt MacroPageArt::Build() {
   std::vector<Element> own = {
-      {K::ListWell, app::ControlRect(app::Ctl::kMacroList)},    // event list
-      {K::DropDown, app::ControlRect(app::Ctl::kMacroName)},    // macro name
-      {K::PushButton, app::ControlRect(app::Ctl::kMacroNew)},  // new
-      {K::PushButton, app::ControlRect(app::Ctl::kMacroDelete)},  // delete
-      {K::PushButton, app::ControlRect(app::Ctl::kMacroRename)},  // rename
-      {K::PushButton, app::ControlRect(app::Ctl::kMacroImport)},  // import
-      {K::PushButton, app::ControlRect(app::Ctl::kMacroExport)},  // export
-      {K::RecordButton, app::ControlRect(app::Ctl::kRecordStart)},  // record
-      {K::StopButton, app::ControlRect(app::Ctl::kRecordStop)},  // stop
-      {K::OptionButton, app::ControlRect(app::Ctl::kDelayMode0)},  // record delays
-      {K::OptionButton, app::ControlRect(app::Ctl::kDelayMode1)},  // fixed delay
-      {K::OptionButton, app::ControlRect(app::Ctl::kDelayMode2)},  // no delays
-      {K::OptionButton, app::ControlRect(app::Ctl::kLoopSwitch)},  // loop
-      {K::PushButton, app::ControlRect(app::Ctl::kEntryUp)},  // move up
-      {K::PushButton, app::ControlRect(app::Ctl::kEntryDelete)},  // remove
-      {K::PushButton, app::ControlRect(app::Ctl::kEntryDown)},  // move down
-      {K::PushButton, app::ControlRect(app::Ctl::kEditMenu)},  // editing menu
+      {K::ListWell, app::ControlRect(app::Ctl::kMacroList)},              // event list
+      {K::DropDown, app::ControlRect(app::Ctl::kMacroName)},              // macro name
+      {K::PushButton, app::ControlRect(app::Ctl::kMacroNew)},             // new
+      {K::PushButton, app::ControlRect(app::Ctl::kMacroDelete)},          // delete
+      {K::PushButton, app::ControlRect(app::Ctl::kMacroRename)},          // rename
+      {K::PushButton, app::ControlRect(app::Ctl::kMacroImport)},          // import
+      {K::PushButton, app::ControlRect(app::Ctl::kMacroExport)},          // export
+      {K::RecordButton, app::ControlRect(app::Ctl::kRecordStart)},        // record
+      {K::StopButton, app::ControlRect(app::Ctl::kRecordStop)},           // stop
+      {K::OptionButton, app::ControlRect(app::Ctl::kDelayMode0)},         // record delays
+      {K::OptionButton, app::ControlRect(app::Ctl::kDelayMode1)},         // fixed delay
+      {K::OptionButton, app::ControlRect(app::Ctl::kDelayMode2)},         // no delays
+      {K::OptionButton, app::ControlRect(app::Ctl::kLoopSwitch)},         // loop
+      {K::PushButton, app::ControlRect(app::Ctl::kEntryUp)},              // move up
+      {K::PushButton, app::ControlRect(app::Ctl::kEntryDelete)},          // remove
+      {K::PushButton, app::ControlRect(app::Ctl::kEntryDown)},            // move down
+      {K::PushButton, app::ControlRect(app::Ctl::kEditMenu)},             // editing menu
       {K::MouseMenuButton, app::ControlRect(app::Ctl::kMouseClickMenu)},  // mouse-click menu
-      {K::Field, app::ControlRect(app::Ctl::kDelayField)},       // fixed delay value
-      {K::Field, app::ControlRect(app::Ctl::kLoopCountField)},       // loop count
-      {K::PushButton, app::ControlRect(app::Ctl::kMacroBack)},  // back
+      {K::Field, app::ControlRect(app::Ctl::kDelayField)},                // fixed delay value
+      {K::Field, app::ControlRect(app::Ctl::kLoopCountField)},            // loop count
+      {K::PushButton, app::ControlRect(app::Ctl::kMacroBack)},            // back
   };
   auto backdrop = [](SkinPainter& p) {
     Decor::Panel(p, {66, 126, 594, 548});

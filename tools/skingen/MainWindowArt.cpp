@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "common/ControlRects.h"
 #include "tools/skingen/Decor.h"
 #include "tools/skingen/Palette.h"
-#include "common/ControlRects.h"
 
 namespace skingen {
 
@@ -14,10 +14,10 @@ namespace pal = palette;
 
 std::vector<Element> MainWindowArt::CommonElements() {
   return {
-      {K::Tab, app::ControlRect(app::Ctl::kImport)},             // import
-      {K::Tab, app::ControlRect(app::Ctl::kReset)},             // reset
-      {K::Tab, app::ControlRect(app::Ctl::kExport)},             // export
-      {K::LinkButton, app::ControlRect(app::Ctl::kWeb)},   // web address
+      {K::Tab, app::ControlRect(app::Ctl::kImport)},      // import
+      {K::Tab, app::ControlRect(app::Ctl::kReset)},       // reset
+      {K::Tab, app::ControlRect(app::Ctl::kExport)},      // export
+      {K::LinkButton, app::ControlRect(app::Ctl::kWeb)},  // web address
       {K::CloseButton, app::ControlRect(app::Ctl::kClose)},
       {K::MinimiseButton, app::ControlRect(app::Ctl::kMinimise)},
   };
@@ -32,8 +32,7 @@ void MainWindowArt::DrawChrome(SkinPainter& p) {
 }
 
 ScreenArt MainWindowArt::Page(std::string name, std::string litName,
-                              std::function<void(SkinPainter&)> backdrop,
-                              std::vector<Element> pageElements) {
+                              std::function<void(SkinPainter&)> backdrop, std::vector<Element> pageElements) {
   ScreenArt art;
   art.name = std::move(name);
   art.litName = std::move(litName);
@@ -50,10 +49,10 @@ ScreenArt MainWindowArt::Page(std::string name, std::string litName,
 ScreenArt MainWindowArt::Home() {
   // The four ways into the pages, left and right of the emblem.
   static const Rect kPageButtons[] = {
-      app::ControlRect(app::Ctl::kButtonsPageBtn),   // buttons page
-      app::ControlRect(app::Ctl::kLightingPageBtn),  // lighting page
-      app::ControlRect(app::Ctl::kPerformancePageBtn),   // performance page
-      app::ControlRect(app::Ctl::kMacroPageBtn),  // macro page
+      app::ControlRect(app::Ctl::kButtonsPageBtn),      // buttons page
+      app::ControlRect(app::Ctl::kLightingPageBtn),     // lighting page
+      app::ControlRect(app::Ctl::kPerformancePageBtn),  // performance page
+      app::ControlRect(app::Ctl::kMacroPageBtn),        // macro page
   };
   auto backdrop = [](SkinPainter& p) {
     const PointF centre{450, 318};

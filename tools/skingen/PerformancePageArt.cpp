@@ -1,10 +1,10 @@
 #include "tools/skingen/PerformancePageArt.h"
 
+#include "common/ControlRects.h"
 #include "tools/skingen/Decor.h"
 #include "tools/skingen/MainWindowArt.h"
 #include "tools/skingen/Palette.h"
 #include "tools/skingen/SliderArt.h"
-#include "common/ControlRects.h"
 
 namespace skingen {
 
