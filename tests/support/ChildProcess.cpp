@@ -201,13 +201,7 @@ std::optional<int> ChildProcess::WaitExit(std::chrono::milliseconds timeout) {
 void ChildProcess::Stop(std::chrono::milliseconds grace) {
   if (Running()) {
     kill(pid_, SIGTERM);
-    if (!WaitExit(grace)) {
-      kill(pid_, SIGKILL);
-      int status = 0;
-      waitpid(pid_, &status, 0);
-      exitCode_ = CodeOf(status);
-      pid_ = -1;
-    }
+    if (!WaitExit(grace)) Kill();
   }
   CloseFds();
 }

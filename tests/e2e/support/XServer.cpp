@@ -46,11 +46,12 @@ std::optional<std::string> XServer::Xdotool(const std::vector<std::string>& args
   return out;
 }
 
-std::vector<std::string> XServer::FindWindows(const std::string& namePattern) {
+std::vector<std::string> XServer::SearchWindows(const std::vector<std::string>& criteria) {
   // xdotool search ends with code 1 when nothing matches; that is an answer.
+  std::vector<std::string> argv = {"xdotool", "search"};
+  argv.insert(argv.end(), criteria.begin(), criteria.end());
   std::string why;
-  std::optional<std::string> out =
-      RunCommand({"xdotool", "search", "--name", namePattern}, ClientEnvironment(), kToolTimeout, &why);
+  const std::optional<std::string> out = RunCommand(argv, ClientEnvironment(), kToolTimeout, &why);
   std::vector<std::string> ids;
   if (!out) return ids;
   std::istringstream lines(*out);
@@ -60,17 +61,12 @@ std::vector<std::string> XServer::FindWindows(const std::string& namePattern) {
   return ids;
 }
 
+std::vector<std::string> XServer::FindWindows(const std::string& namePattern) {
+  return SearchWindows({"--name", namePattern});
+}
+
 std::vector<std::string> XServer::VisibleWindowsOf(int pid) {
-  std::string why;
-  std::optional<std::string> out = RunCommand({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(pid)},
-                                              ClientEnvironment(), kToolTimeout, &why);
-  std::vector<std::string> ids;
-  if (!out) return ids;
-  std::istringstream lines(*out);
-  for (std::string id; std::getline(lines, id);) {
-    if (!id.empty()) ids.push_back(id);
-  }
-  return ids;
+  return SearchWindows({"--onlyvisible", "--pid", std::to_string(pid)});
 }
 
 std::optional<platform::Rect> XServer::WindowRect(const std::string& windowId) {

@@ -56,6 +56,9 @@ class XServer {
   bool SaveScreenshot(const std::string& path);
 
  private:
+  // Ids of the windows `xdotool search` finds with these criteria.
+  std::vector<std::string> SearchWindows(const std::vector<std::string>& criteria);
+
   testsupport::XServerSession server_;
   std::string error_;
 };

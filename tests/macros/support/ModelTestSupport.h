@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/RecordingNotifier.h"
 #include "tests/support/TempFolder.h"
 
 #include <cstdint>
@@ -37,24 +38,9 @@ inline std::string ReadFile(const std::string& path) {
 
 inline bool Exists(const std::string& path) { return std::filesystem::exists(path); }
 
-struct Posted {
-  std::uint32_t message;
-  std::int64_t wParam;
-  std::int64_t lParam;
-  bool operator==(const Posted&) const = default;
-};
-
-inline std::ostream& operator<<(std::ostream& out, const Posted& p) {
-  return out << std::hex << "0x" << p.message << std::dec << "(" << p.wParam << ", " << p.lParam << ")";
-}
-
-class RecordingNotifier : public settings::DeviceNotifier {
- public:
-  void Post(std::uint32_t message, std::int64_t wParam, std::int64_t lParam) override {
-    posted.push_back({message, wParam, lParam});
-  }
-  std::vector<Posted> posted;
-};
+// The shared recording notifier and what it keeps.
+using testsupport::Posted;
+using testsupport::RecordingNotifier;
 
 // Language texts as the tests expect to see them.
 inline macros::MacroTexts TestTexts() {

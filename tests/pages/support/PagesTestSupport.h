@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/RecordingNotifier.h"
 #include "tests/support/TempFolder.h"
 
 #include <cstdint>
@@ -31,16 +32,9 @@ inline std::unique_ptr<settings::MouseSettings> FactoryRecord() {
   return record;
 }
 
-struct Posted {
-  std::uint32_t message;
-  std::int64_t wParam;
-  std::int64_t lParam;
-  bool operator==(const Posted&) const = default;
-};
-
-inline std::ostream& operator<<(std::ostream& out, const Posted& p) {
-  return out << std::hex << "0x" << p.message << std::dec << "(" << p.wParam << ", " << p.lParam << ")";
-}
+// The shared recording notifier and what it keeps.
+using testsupport::Posted;
+using testsupport::RecordingNotifier;
 
 // Readable failures for the change a handler returns.
 inline std::ostream& operator<<(std::ostream& out, const pages::DeviceMessage& m) {
@@ -60,14 +54,6 @@ inline void PrintTo(const PageChange& change, std::ostream* out) {
 }  // namespace pages
 
 namespace pagestest {
-
-class RecordingNotifier : public settings::DeviceNotifier {
- public:
-  void Post(std::uint32_t message, std::int64_t wParam, std::int64_t lParam) override {
-    posted.push_back({message, wParam, lParam});
-  }
-  std::vector<Posted> posted;
-};
 
 // The shared temporary folder; its path has no separator at its end.
 using testsupport::TempFolder;
