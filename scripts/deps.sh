@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake g++ make ninja-build pkg-config clang dpkg-dev
   libsdl2-dev libpng-dev libjpeg62-turbo-dev libfreetype-dev libfontconfig-dev
-  libx11-dev libxi-dev
+  libx11-dev libxi-dev libdbus-1-dev dbus-daemon
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils openbox imagemagick xdg-utils desktop-file-utils
   fonts-dejavu-core fonts-liberation2

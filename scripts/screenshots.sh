@@ -4,7 +4,8 @@
 # device-service stand-in beside it: each page, the assignment menu with a
 # sub-menu open, the key, XShoot and DPI-shift dialogs opened from that menu,
 # the macro delay and rename dialogs, the macro name list open over the macro
-# page, and the fire-key dialog (which no menu
+# page, the save and open forms of the file dialog (the program's own; a
+# home folder of its own gives it places), and the fire-key dialog (which no menu
 # entry opens; the helper brontel-dialogshot shows it with the same skin).
 # Usage: scripts/screenshots.sh [output-folder] [build-folder]
 set -euo pipefail
@@ -31,7 +32,11 @@ trap cleanup EXIT
 
 export XDG_CONFIG_HOME="$work/config"
 export XDG_RUNTIME_DIR="$work/runtime"
+export HOME="$work/home"
+export BRONTEL_FILE_DIALOG=own
 mkdir -p "$XDG_CONFIG_HOME" && mkdir -m 0700 "$XDG_RUNTIME_DIR"
+mkdir -p "$HOME/Desktop" "$HOME/Documents" "$HOME/Games"
+touch "$HOME/Shared.macro" "$HOME/Sniper.macro" "$HOME/Profiles.prof"
 
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
 pids+=($!)
@@ -168,6 +173,16 @@ wait_popups 1
 shoot macro-name-list
 read -r dx dy dw dh <<<"$popup_lines"
 at $((dx + 30)) $((dy + 11)) click && wait_popups 0       # the first name chosen
+
+# ---- the file dialogs ---------------------------------------------------------
+for form in "491 139 568 163 save-dialog" "438 139 488 163 open-dialog"; do
+  read -r l t r b name <<<"$form"
+  click "$l" "$t" "$r" "$b"
+  wait_popups 1
+  read -r dx dy dw dh <<<"$popup_lines"
+  shoot_rect "$dx" "$dy" "$dw" "$dh" "$name"
+  xdotool key Escape && wait_popups 0
+done
 
 # ---- the fire-key dialog -------------------------------------------------------
 kill "$program_pid" && wait "$program_pid" 2>/dev/null || true

@@ -195,8 +195,12 @@ MacroOutcome MacroModel::ImportMacro(const std::string& sourcePath) {
   // Copied by reading it whole and replacing the target, so importing a
   // file from the macro folder itself leaves it intact.
   std::string text;
-  if (platform::ReadWholeFile(sourcePath, text) == platform::FileReadResult::kRead) {
-    EnsureMacroFolder();
+  if (platform::ReadWholeFile(sourcePath, text) != platform::FileReadResult::kRead) {
+    outcome.unreadable = true;
+    return outcome;
+  }
+  EnsureMacroFolder();
+  {
     // The copy is a file of the macro folder: a writer sharing it waits.
     const std::string target = library_.MacroFilePath(name);
     const platform::FileLock lock(target);

@@ -41,6 +41,8 @@ struct MacroOutcome {
   // character, blanks at either end; for a rename also the name of another
   // existing macro file); nothing changed.
   bool refused = false;
+  // The file to import could not be read; nothing changed.
+  bool unreadable = false;
 };
 
 class MacroModel {

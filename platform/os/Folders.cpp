@@ -38,15 +38,6 @@ std::string ExecutableFolder() {
   return buffer.substr(0, slash + 1);
 }
 
-std::string HomeFolder() {
-  std::string home = AbsoluteEnv("HOME");
-  if (!home.empty()) return home;
-  if (const passwd* pw = getpwuid(getuid()); pw != nullptr && pw->pw_dir != nullptr && pw->pw_dir[0] == '/') {
-    return pw->pw_dir;
-  }
-  return {};
-}
-
 }  // namespace
 
 std::string ProgramFolder() {
@@ -58,6 +49,15 @@ std::string ProgramFolder() {
 void SetProgramFolder(const std::string& folder) {
   std::lock_guard lock(programFolderMutex);
   programFolderOverride = folder.empty() ? ExecutableFolder() : WithSlash(folder);
+}
+
+std::string HomeFolder() {
+  std::string home = AbsoluteEnv("HOME");
+  if (home.empty()) {
+    if (const passwd* pw = getpwuid(getuid()); pw != nullptr && pw->pw_dir != nullptr && pw->pw_dir[0] == '/')
+      home = pw->pw_dir;
+  }
+  return WithSlash(home);
 }
 
 std::string UserConfigFolder() {

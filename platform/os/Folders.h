@@ -18,6 +18,10 @@ std::string ProgramFolder();
 // the executable's directory.
 void SetProgramFolder(const std::string& folder);
 
+// The user's home folder: $HOME when it is absolute, else the password
+// database's entry. Empty when neither gives one.
+std::string HomeFolder();
+
 // The per-user configuration folder: $XDG_CONFIG_HOME, else $HOME/.config,
 // with a trailing "/". Empty when neither can be found. Not created here.
 std::string UserConfigFolder();

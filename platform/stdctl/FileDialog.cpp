@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "platform/os/FileSystem.h"
+#include "platform/os/Folders.h"
+#include "platform/os/UserFolders.h"
 #include "platform/stdctl/Button.h"
 #include "platform/stdctl/Edit.h"
 #include "platform/stdctl/ListBox.h"
@@ -49,7 +51,8 @@ CFileDialog::CFileDialog(bool openFileDialog, std::string_view defExt, std::stri
 CFileDialog::~CFileDialog() = default;
 
 int CFileDialog::DoModal() {
-  SetDialogTitle(!m_ofn.lpstrTitle.empty() ? m_ofn.lpstrTitle : open_ ? "Open" : "Save As");
+  const platform::stdctl::FileDialogTexts& t = m_ofn.texts;
+  SetDialogTitle(!m_ofn.lpstrTitle.empty() ? m_ofn.lpstrTitle : open_ ? t.openTitle : t.saveTitle);
   pathName_.clear();
   int result = CPlainDialog::DoModal();
   return result == IDOK ? IDOK : IDCANCEL;
@@ -80,32 +83,36 @@ CFileDialog* CFileDialog::FindOpen() {
 
 int CFileDialog::OnCreate() {
   if (CPlainDialog::OnCreate() == -1) return -1;
+  const platform::stdctl::FileDialogTexts& t = m_ofn.texts;
   const DWORD label = WS_VISIBLE | SS_LEFT | SS_CENTERIMAGE;
+  placesList_ = std::make_unique<CListBox>();
+  placesList_->Create(WS_VISIBLE | WS_BORDER | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY, kPlacesRect, this,
+                      kPlacesId);
   folderLabel_ = std::make_unique<CStatic>();
-  folderLabel_->Create("Folder:", label, kFolderLabelRect, this);
+  folderLabel_->Create(t.folderLabel, label, kFolderLabelRect, this);
   folderEdit_ = std::make_unique<CEdit>();
   folderEdit_->Create(WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, kFolderEditRect, this,
                       kFolderEditId);
   list_ = std::make_unique<CListBox>();
   list_->Create(WS_VISIBLE | WS_BORDER | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY, kListRect, this, kListId);
   nameLabel_ = std::make_unique<CStatic>();
-  nameLabel_->Create("File name:", label, kNameLabelRect, this);
+  nameLabel_->Create(t.nameLabel, label, kNameLabelRect, this);
   nameEdit_ = std::make_unique<CEdit>();
   nameEdit_->Create(WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, kNameEditRect, this, kNameEditId);
   typeLabel_ = std::make_unique<CStatic>();
-  typeLabel_->Create("Type:", label, kTypeLabelRect, this);
+  typeLabel_->Create(t.typeLabel, label, kTypeLabelRect, this);
   typeText_ = std::make_unique<CStatic>();
   typeText_->Create({}, label, kTypeTextRect, this);
   if (!(m_ofn.Flags & OFN_HIDEREADONLY)) {
     readOnlyBox_ = std::make_unique<CButton>();
-    readOnlyBox_->Create("Open as read-only", WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, kReadOnlyRect,
+    readOnlyBox_->Create(t.readOnly, WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, kReadOnlyRect,
                          this, kReadOnlyId);
     readOnlyBox_->SetCheck((m_ofn.Flags & OFN_READONLY) ? BST_CHECKED : BST_UNCHECKED);
   }
   ok_ = std::make_unique<CButton>();
-  ok_->Create(open_ ? "Open" : "Save", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, kOkRect, this, IDOK);
+  ok_->Create(open_ ? t.openButton : t.saveButton, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, kOkRect, this, IDOK);
   cancel_ = std::make_unique<CButton>();
-  cancel_->Create("Cancel", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, kCancelRect, this, IDCANCEL);
+  cancel_->Create(t.cancelButton, WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, kCancelRect, this, IDCANCEL);
   return 0;
 }
 
@@ -114,7 +121,7 @@ bool CFileDialog::OnInitDialog() {
   size_t index = m_ofn.nFilterIndex >= 1 ? size_t(m_ofn.nFilterIndex - 1) : 0;
   if (index >= filter_.Entries().size()) index = 0;
   m_ofn.nFilterIndex = int(index) + 1;
-  typeText_->SetWindowText(filter_.IsEmpty() ? "All files" : filter_.Entries()[index].description);
+  typeText_->SetWindowText(filter_.IsEmpty() ? m_ofn.texts.allFiles : filter_.Entries()[index].description);
 
   // A folder part in the initial name wins over the initial folder.
   std::string name = initialName_;
@@ -125,7 +132,8 @@ bool CFileDialog::OnInitDialog() {
     name.erase(0, slash + 1);
   }
   if (FileFilter::HasWildcard(name)) pattern_ = name;
-  folder_ = FolderListing::StartFolder(start);
+  folder_ = FolderListing::StartFolder(platform::os::ExpandHome(start));
+  FillPlaces();
   Refill();
   nameEdit_->SetWindowText(name);
   nameEdit_->SetFocus();
@@ -135,10 +143,35 @@ bool CFileDialog::OnInitDialog() {
 
 // ---- folders ------------------------------------------------------------------------
 
-void CFileDialog::Navigate(const std::string& folder) {
+void CFileDialog::FillPlaces() {
+  using platform::os::UserFolder;
+  using platform::os::UserFolderPath;
+  const platform::stdctl::FileDialogTexts& t = m_ofn.texts;
+  places_.clear();
+  std::vector<platform::stdctl::FilePlace> all = {
+      {t.home, platform::os::HomeFolder()},
+      {t.desktop, UserFolderPath(UserFolder::kDesktop)},
+      {t.documents, UserFolderPath(UserFolder::kDocuments)},
+  };
+  all.insert(all.end(), m_ofn.places.begin(), m_ofn.places.end());
+  // A place that is not there (no Desktop folder, say) is left out, and so
+  // is one that repeats an earlier folder.
+  for (platform::stdctl::FilePlace& place : all) {
+    if (place.folder.empty() || !platform::os::IsDirectory(place.folder)) continue;
+    place.folder = FolderListing::NormalFolder(place.folder);
+    bool seen = false;
+    for (const auto& p : places_) seen = seen || p.folder == place.folder;
+    if (!seen) places_.push_back(std::move(place));
+  }
+  placesList_->ResetContent();
+  for (const auto& place : places_) placesList_->AddString(place.label);
+}
+
+void CFileDialog::Navigate(const std::string& typed) {
+  const std::string folder = platform::os::ExpandHome(typed);
   std::string target = FolderListing::NormalFolder(folder);
   if (!platform::os::IsDirectory(target)) {
-    Ask(folder + "\nThis folder does not exist.", MB_OK);
+    Ask(typed + "\n" + m_ofn.texts.noFolder, MB_OK);
     return;
   }
   folder_ = target;
@@ -155,6 +188,11 @@ void CFileDialog::Refill() {
     list_->SetItemData(at, i);
   }
   folderEdit_->SetWindowText(folder_);
+  // The place showing, if any, is marked.
+  int mark = -1;
+  for (size_t i = 0; i < places_.size(); ++i)
+    if (places_[i].folder == folder_) mark = int(i);
+  placesList_->SetCurSel(mark);
 }
 
 void CFileDialog::Activate(int listIndex) {
@@ -173,6 +211,13 @@ void CFileDialog::Activate(int listIndex) {
 // ---- commands -------------------------------------------------------------------------
 
 bool CFileDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (LOWORD(wParam) == kPlacesId) {
+    const int sel = placesList_->GetCurSel();
+    if (HIWORD(wParam) == LBN_SELCHANGE && sel >= 0 && size_t(sel) < places_.size() &&
+        places_[size_t(sel)].folder != folder_)
+      Navigate(places_[size_t(sel)].folder);
+    return true;
+  }
   if (LOWORD(wParam) == kListId) {
     int sel = list_->GetCurSel();
     if (HIWORD(wParam) == LBN_SELCHANGE) {
@@ -209,7 +254,7 @@ std::string CFileDialog::DefaultExtension() const { return defExt_.empty() ? std
 int CFileDialog::Ask(const std::string& text, UINT type) { return ::MessageBox(this, text, Title(), type); }
 
 void CFileDialog::TryAccept() {
-  std::string name = Trim(nameEdit_->GetWindowText());
+  std::string name = platform::os::ExpandHome(Trim(nameEdit_->GetWindowText()));
   if (name.empty()) return;
   if (FileFilter::HasWildcard(name)) {
     // A pattern filters the list; a folder part before it moves there first.
@@ -235,17 +280,17 @@ void CFileDialog::TryAccept() {
     fileName = FolderListing::FileNameOf(path);
   }
   if (!platform::os::IsDirectory(FolderOf(path))) {
-    Ask(FolderOf(path) + "\nThis folder does not exist.", MB_OK);
+    Ask(FolderOf(path) + "\n" + m_ofn.texts.noFolder, MB_OK);
     return;
   }
   if (open_) {
     // The open form chooses a file that is there.
     if (!platform::os::FileExists(path) || platform::os::IsDirectory(path)) {
-      Ask(fileName + "\nFile not found. Check the file name and try again.", MB_OK);
+      Ask(fileName + "\n" + m_ofn.texts.notFound, MB_OK);
       return;
     }
   } else if (platform::os::FileExists(path) && (m_ofn.Flags & OFN_OVERWRITEPROMPT)) {
-    if (Ask(fileName + " already exists.\nDo you want to replace it?", MB_OKCANCEL) != IDOK) return;
+    if (Ask(fileName + "\n" + m_ofn.texts.replace, MB_OKCANCEL) != IDOK) return;
   }
   pathName_ = path;
   readOnly_ = readOnlyBox_ && readOnlyBox_->GetCheck() == BST_CHECKED;

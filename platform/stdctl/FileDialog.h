@@ -3,6 +3,8 @@
 // a fixed layout (the rectangles below, in the dialog's client coordinates,
 // are stable so tests and users find the same things in the same places):
 //
+//   places          home, desktop, documents (those that exist) and the
+//                   caller's own places; choosing one shows that folder
 //   folder field    the folder shown; type a path and press Enter to go there
 //   list            ".." (up), the subfolders ("name/") and the files that
 //                   match the filter; a click puts a file's name in the name
@@ -21,13 +23,16 @@
 // the dialog) and needs the file's folder to exist.
 //
 // The initial folder (m_ofn.lpstrInitialDir) may name a file: its folder is
-// used. An initial file name with a folder part starts there instead.
+// used. An initial file name with a folder part starts there instead. A
+// typed folder or name may begin with "~", the home folder. The words come
+// from m_ofn.texts.
 
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/stdctl/FileDialogTexts.h"
 #include "platform/stdctl/FileFilter.h"
 #include "platform/stdctl/FolderListing.h"
 #include "platform/stdctl/PlainDialog.h"
@@ -46,19 +51,21 @@ class CStatic;
 class CFileDialog : public CPlainDialog {
  public:
   // ---- layout (client coordinates of the dialog) -------------------------------
-  static constexpr int kWidth = 480;
+  static constexpr int kWidth = 600;
   static constexpr int kHeight = 384;
-  static constexpr platform::Rect kFolderLabelRect{12, 36, 80, 58};
-  static constexpr platform::Rect kFolderEditRect{84, 36, 468, 58};
-  static constexpr platform::Rect kListRect{12, 66, 468, 278};
-  static constexpr platform::Rect kNameLabelRect{12, 288, 80, 310};
-  static constexpr platform::Rect kNameEditRect{84, 288, 468, 310};
-  static constexpr platform::Rect kTypeLabelRect{12, 316, 80, 338};
-  static constexpr platform::Rect kTypeTextRect{84, 316, 468, 338};
+  static constexpr platform::Rect kPlacesRect{12, 66, 140, 338};
+  static constexpr platform::Rect kFolderLabelRect{152, 36, 226, 58};
+  static constexpr platform::Rect kFolderEditRect{230, 36, 588, 58};
+  static constexpr platform::Rect kListRect{152, 66, 588, 278};
+  static constexpr platform::Rect kNameLabelRect{152, 288, 226, 310};
+  static constexpr platform::Rect kNameEditRect{230, 288, 588, 310};
+  static constexpr platform::Rect kTypeLabelRect{152, 316, 226, 338};
+  static constexpr platform::Rect kTypeTextRect{230, 316, 588, 338};
   static constexpr platform::Rect kReadOnlyRect{12, 348, 240, 372};
-  static constexpr platform::Rect kOkRect{288, 346, 372, 372};
-  static constexpr platform::Rect kCancelRect{384, 346, 468, 372};
+  static constexpr platform::Rect kOkRect{408, 346, 492, 372};
+  static constexpr platform::Rect kCancelRect{504, 346, 588, 372};
 
+  static constexpr UINT kPlacesId = 0x4A0;
   static constexpr UINT kFolderEditId = 0x480;
   static constexpr UINT kListId = 0x460;
   static constexpr UINT kNameEditId = 0x47C;
@@ -70,6 +77,9 @@ class CFileDialog : public CPlainDialog {
     std::string lpstrInitialDir;
     std::string lpstrTitle;  // empty: "Open" or "Save As"
     int nFilterIndex = 1;    // 1-based entry of the filter
+    platform::stdctl::FileDialogTexts texts;
+    // Listed after home, desktop and documents.
+    std::vector<platform::stdctl::FilePlace> places;
   };
 
   // `defExt` with or without its leading "."; `filter` as
@@ -96,6 +106,8 @@ class CFileDialog : public CPlainDialog {
   // list's entries in order.
   const std::string& CurrentFolder() const { return folder_; }
   const std::vector<platform::stdctl::FolderEntry>& Entries() const { return entries_; }
+  // The places listed, in order.
+  const std::vector<platform::stdctl::FilePlace>& Places() const { return places_; }
   // The topmost open file dialog, or null (for tests and scripts).
   static CFileDialog* FindOpen();
 
@@ -111,6 +123,7 @@ class CFileDialog : public CPlainDialog {
   bool IsOpen() const { return open_; }
   void Navigate(const std::string& folder);
   void Refill();
+  void FillPlaces();
   // A list entry was chosen by double click or Enter.
   void Activate(int listIndex);
   // Checks the name field and ends the dialog when it names a usable file.
@@ -125,11 +138,12 @@ class CFileDialog : public CPlainDialog {
   std::string pattern_;  // typed wildcard pattern replacing the filter
   std::string folder_;
   std::vector<platform::stdctl::FolderEntry> entries_;
+  std::vector<platform::stdctl::FilePlace> places_;
   std::string pathName_;
   bool readOnly_ = false;
 
   std::unique_ptr<CStatic> folderLabel_, nameLabel_, typeLabel_, typeText_;
   std::unique_ptr<CEdit> folderEdit_, nameEdit_;
-  std::unique_ptr<CListBox> list_;
+  std::unique_ptr<CListBox> list_, placesList_;
   std::unique_ptr<CButton> readOnlyBox_, ok_, cancel_;
 };

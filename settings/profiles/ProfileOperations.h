@@ -18,8 +18,9 @@ namespace settings {
 
 // The file dialogs of export and import.
 inline constexpr char kProfileFileExtension[] = ".prof";
-inline constexpr char kProfileFileInitialName[] = "*.prof";
 inline constexpr char kProfileFileFilter[] = "Profile File(*.prof)|*.prof|";
+// The name the export dialog proposes.
+inline constexpr char kProfileFileProposedName[] = "Profiles.prof";
 
 // The confirmation of the reset: language file section, text and title keys.
 inline constexpr char kResetConfirmSection[] = "BUTTONPAGE";

@@ -1,5 +1,6 @@
 // A picture chosen by mistake in the profile import: the import is refused
-// and the picture, the settings and the device service are left alone.
+// with a word to the user, and the picture, the settings and the device
+// service are left alone.
 
 #include <string>
 
@@ -7,6 +8,7 @@
 
 #include "common/ControlRects.h"
 #include "platform/stdctl/FileDialog.h"
+#include "platform/stdctl/MessageBoxDlg.h"
 #include "tests/hostile/support/HostileProgram.h"
 
 namespace {
@@ -41,7 +43,16 @@ TEST(HostileProfileFile, APictureIsNotImported) {
       h.p.H().TypeText(picture);
       h.p.H().KeyPress(VK_RETURN);
     });
+    std::string said;
+    h.p.H().Then([&] {
+      CMessageBoxDlg* box = CMessageBoxDlg::FindOpen();
+      ASSERT_NE(box, nullptr) << "the user is not told";
+      said = box->Text();
+      const platform::Rect ok = box->ButtonScreenRect(IDOK);
+      h.p.H().Click({(ok.left + ok.right) / 2, (ok.top + ok.bottom) / 2});
+    });
     h.p.ClickCentre(kImportButton);
+    EXPECT_EQ(said, picture + "\nThis is not a Brontel profile file, so nothing was imported.");
     EXPECT_EQ(h.p.H().PendingSteps(), 0u) << "the dialog did not run its steps";
     EXPECT_EQ(CFileDialog::FindOpen(), nullptr);
     EXPECT_EQ(ProgramHarness::ReadFile(h.p.SettingsFile()), settingsBefore);

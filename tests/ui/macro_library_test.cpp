@@ -118,20 +118,7 @@ TEST(MacroLibraryPage, ImportFromAnotherFolderListsAndAnnouncesIt) {
   p.Run([&] {
     p.ClickCentre(kMacroPageButton);
     p.ServiceReceived();
-    // The dialog starts in the program folder's macro folder, showing macro files.
-    std::filesystem::create_directories(p.ProgramFolder() + "Macro");
-    ProgramHarness::WriteFile(p.ProgramFolder() + "Macro/Shipped.macro", "");
-    ProgramHarness::WriteFile(p.ProgramFolder() + "Macro/notes.txt", "");
-    p.H().Then([&] {
-      CFileDialog* dialog = CFileDialog::FindOpen();
-      ASSERT_NE(dialog, nullptr);
-      EXPECT_EQ(dialog->CurrentFolder(), p.ProgramFolder() + "Macro/");
-      std::vector<std::string> files;
-      for (const auto& entry : dialog->Entries())
-        if (!entry.isFolder) files.push_back(entry.name);
-      EXPECT_EQ(files, std::vector<std::string>{"Shipped.macro"});
-      ChooseInFileDialog(p, source);
-    });
+    p.H().Then([&] { ChooseInFileDialog(p, source); });
     p.ClickCentre(kImportButton);
     EXPECT_EQ(NameCaption(p), "Fire");
     EXPECT_EQ(ProgramHarness::ReadFile(MacroFolder(p) + "Fire.macro"), ProgramHarness::ReadFile(source));

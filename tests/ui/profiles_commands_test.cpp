@@ -179,7 +179,7 @@ TEST_F(Profiles, ExportWritesEveryProfileAndGlobalKeyAndLeavesTheSettingsAlone) 
         kExportButton,
         [&](CFileDialog& d) {
           EXPECT_EQ(d.CurrentFolder(), p.DataFolder()) << "the settings file's folder";
-          EXPECT_EQ(d.GetDlgItem(int(CFileDialog::kNameEditId))->GetWindowText(), "*.prof");
+          EXPECT_EQ(d.GetDlgItem(int(CFileDialog::kNameEditId))->GetWindowText(), "Profiles.prof");
           EXPECT_EQ(d.GetDlgItem(int(CFileDialog::kReadOnlyId)), nullptr);
         },
         "saved");

@@ -13,7 +13,6 @@
 #include "macros/model/MacroFile.h"
 #include "platform/os/Clock.h"
 #include "platform/os/Folders.h"
-#include "platform/stdctl/FileDialog.h"
 #include "platform/stdctl/MessageBoxDlg.h"
 #include "skin/LanguageStrings.h"
 
@@ -107,20 +106,26 @@ void CMacroPage::DeleteMacro() {
 }
 
 std::string CMacroPage::AskMacroFile(bool open) {
-  const std::string pattern = std::string("*") + macros::kMacroExtension;
-  const std::string filter = Text("MACROFILENAME") + "(" + pattern + ")|" + pattern + "|";
-  CFileDialog dialog(open, macros::kMacroExtension, pattern, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                     filter, &dlg_);
-  dialog.m_ofn.lpstrInitialDir = platform::os::ProgramFolder() + Text("MACRO") + "/";
-  return dialog.DoModal() == IDOK ? dialog.GetPathName() : std::string();
+  // The program folder is no place for the user's files (installed, it is
+  // not even writable): the first question starts at home.
+  const FileKind kind{macros::kMacroExtension,
+                           Text("MACROFILENAME") + "(*" + macros::kMacroExtension + ")",
+                           platform::os::HomeFolder()};
+  const std::string proposed = open ? std::string() : Model().currentName() + macros::kMacroExtension;
+  return files_.Ask(dlg_, kind, open, proposed);
 }
 
 void CMacroPage::ImportMacro() {
   if (Model().library().IsFull()) return;
   const std::string path = AskMacroFile(true);
   if (path.empty()) return;
+  const macros::MacroOutcome outcome = Model().ImportMacro(path);
+  if (outcome.unreadable) {
+    TellFileProblem(dlg_, path, "CANNOTREAD");
+    return;
+  }
   view_.SetLoopFieldUsable(true);
-  Show(Model().ImportMacro(path));
+  Show(outcome);
 }
 
 void CMacroPage::ExportMacro() {

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/pages/MacroPageActions.h"
+#include "app/pages/files/FileQuestion.h"
 #include "app/pages/macro/MacroPageView.h"
 #include "macros/model/MacroModel.h"
 
@@ -83,6 +84,7 @@ class CMacroPage : public MacroPageActions {
   CConfigDlg& dlg_;
   HookSwitch enableHook_;
   MacroPageView view_;
+  FileQuestion files_;
   std::optional<macros::MacroModel> model_;
 };
 

@@ -1,7 +1,7 @@
 #include "app/pages/profiles/ProfileCommands.h"
 
 #include "app/ConfigDlg.h"
-#include "platform/stdctl/FileDialog.h"
+#include "platform/ini/AtomicFile.h"
 #include "platform/stdctl/MessageBoxDlg.h"
 #include "settings/profiles/ProfileOperations.h"
 #include "skin/LanguageStrings.h"
@@ -9,12 +9,13 @@
 namespace app {
 
 std::string CProfileCommands::AskProfileFile(bool open) {
-  CFileDialog dialog(open, settings::kProfileFileExtension, settings::kProfileFileInitialName,
-                     OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, settings::kProfileFileFilter, &dlg_);
-  // The settings file: the dialog starts in its folder.
-  dialog.m_ofn.lpstrInitialDir = dlg_.Store().settingsPath();
-  if (dialog.DoModal() != IDOK) return {};
-  return dialog.GetPathName();
+  std::string filterName = settings::kProfileFileFilter;
+  filterName.erase(filterName.find('|'));
+  // The first question starts in the settings file's folder.
+  const std::string& settingsPath = dlg_.Store().settingsPath();
+  const FileKind kind{settings::kProfileFileExtension, filterName,
+                      settingsPath.substr(0, settingsPath.rfind('/') + 1)};
+  return files_.Ask(dlg_, kind, open, open ? std::string() : settings::kProfileFileProposedName);
 }
 
 void CProfileCommands::SelectProfile(int index) {
@@ -28,7 +29,16 @@ void CProfileCommands::ExportProfile() {
 
 void CProfileCommands::ImportProfile() {
   const std::string path = AskProfileFile(true);
-  if (!path.empty() && settings::ImportProfileFile(dlg_.Store(), path)) dlg_.RefreshPages();
+  if (path.empty()) return;
+  std::string text;
+  if (platform::ReadWholeFile(path, text) != platform::FileReadResult::kRead) {
+    TellFileProblem(dlg_, path, "CANNOTREAD");
+    return;
+  }
+  if (settings::ImportProfileFile(dlg_.Store(), path))
+    dlg_.RefreshPages();
+  else
+    TellFileProblem(dlg_, path, "NOTPROFILE");
 }
 
 void CProfileCommands::ResetAllProfiles() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/pages/ProfileActions.h"
+#include "app/pages/files/FileQuestion.h"
 
 namespace app {
 
@@ -26,6 +27,7 @@ class CProfileCommands : public ProfileActions {
   std::string AskProfileFile(bool open);
 
   CConfigDlg& dlg_;
+  FileQuestion files_;
 };
 
 }  // namespace app

@@ -203,6 +203,7 @@ void Journey::TearDown() {
                                                            {"XDG_RUNTIME_DIR", runtimeDir_},
                                                            {"BROWSER", "true"},
                                                            {"SDL_VIDEODRIVER", "x11"},
+                                                           {"BRONTEL_FILE_DIALOG", "own"},
                                                            LeakSuppressions()};
   set.insert(set.end(), extraEnv.begin(), extraEnv.end());
   std::vector<std::string> env = x_.ClientEnvironment(set);

@@ -27,6 +27,9 @@ ProgramHarness::ProgramHarness(Options options) {
   }
   configEnv_.emplace("XDG_CONFIG_HOME", ConfigFolder());
   runtimeEnv_.emplace("XDG_RUNTIME_DIR", runtime);
+  // The layer's own file dialog, never a file chooser of the desktop the
+  // tests happen to run on.
+  fileDialogEnv_.emplace("BRONTEL_FILE_DIALOG", "own");
   platform::os::SetProgramFolder(ProgramFolder());
   if (options.bindService) service_ = platform::os::Endpoint::Bind("BrontelMouseHid");
   app_.SetWindowSetUp([this](app::CConfigDlg& dlg) {

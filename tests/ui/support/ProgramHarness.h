@@ -83,6 +83,7 @@ class ProgramHarness {
   const std::string root_ = folder_.prefix();
   std::optional<testsupport::EnvGuard> configEnv_;
   std::optional<testsupport::EnvGuard> runtimeEnv_;
+  std::optional<testsupport::EnvGuard> fileDialogEnv_;
   platform::Headless headless_;
   std::optional<platform::os::Endpoint> service_;
   std::function<void(app::CConfigDlg&)> setUp_;
