@@ -43,7 +43,8 @@ bool PumpMessages() {
 PortalChoice ChooseWithPortal(const FileRequest& request, CWnd* owner) {
   auto call = platform::os::PortalFileCall::Start(QueryOf(request));
   if (!call) return {};
-  HWND ownerTop = owner ? owner->GetTopLevelParent()->m_hWnd : nullptr;
+  CWnd* top = owner ? owner->GetTopLevelParent() : nullptr;
+  HWND ownerTop = top ? top->m_hWnd : nullptr;
   const bool disabled = ownerTop && ::IsWindowEnabled(ownerTop);
   if (disabled) ::EnableWindow(ownerTop, false);
 
