@@ -113,10 +113,12 @@ class OptionWriter {
 // ---- the bus --------------------------------------------------------------------
 
 bool NameListed(DBusConnection* bus, const char* method) {
-  MessageRef call(dbus_message_new_method_call(DBUS_SERVICE_DBUS, DBUS_PATH_DBUS, DBUS_INTERFACE_DBUS, method));
+  MessageRef call(
+      dbus_message_new_method_call(DBUS_SERVICE_DBUS, DBUS_PATH_DBUS, DBUS_INTERFACE_DBUS, method));
   if (!call.message) return false;
   ErrorGuard error;
-  MessageRef reply(dbus_connection_send_with_reply_and_block(bus, call.message, kCallTimeoutMs, &error.error));
+  MessageRef reply(
+      dbus_connection_send_with_reply_and_block(bus, call.message, kCallTimeoutMs, &error.error));
   if (!reply.message) return false;
   DBusMessageIter it, names;
   if (!dbus_message_iter_init(reply.message, &it) || dbus_message_iter_get_arg_type(&it) != DBUS_TYPE_ARRAY)
@@ -140,7 +142,8 @@ std::string RequestPath(const char* uniqueName, const std::string& token) {
 }
 
 std::string MatchRule(const std::string& path) {
-  return "type='signal',interface='" + std::string(kRequestInterface) + "',member='Response',path='" + path + "'";
+  return "type='signal',interface='" + std::string(kRequestInterface) + "',member='Response',path='" + path +
+         "'";
 }
 
 std::string NextToken() {
@@ -171,7 +174,8 @@ PortalFileCall::PortalFileCall(std::unique_ptr<Connection> connection, std::stri
     : connection_(std::move(connection)), handle_(std::move(handle)) {}
 
 PortalFileCall::~PortalFileCall() {
-  if (state_ != State::kWaiting || !connection_ || !dbus_connection_get_is_connected(connection_->bus)) return;
+  if (state_ != State::kWaiting || !connection_ || !dbus_connection_get_is_connected(connection_->bus))
+    return;
   // Left unanswered (the program is going): the portal closes its chooser.
   MessageRef close(dbus_message_new_method_call(kPortalName, handle_.c_str(), kRequestInterface, "Close"));
   if (close.message) {
@@ -218,7 +222,8 @@ std::unique_ptr<PortalFileCall> PortalFileCall::Start(const PortalFileQuery& que
   if (!query.folder.empty()) options.Bytes("current_folder", query.folder);
   dbus_message_iter_close_container(&args, &dict);
 
-  MessageRef reply(dbus_connection_send_with_reply_and_block(bus, call.message, kCallTimeoutMs, &error.error));
+  MessageRef reply(
+      dbus_connection_send_with_reply_and_block(bus, call.message, kCallTimeoutMs, &error.error));
   if (!reply.message) return nullptr;
   const char* given = nullptr;
   if (!dbus_message_get_args(reply.message, &error.error, DBUS_TYPE_OBJECT_PATH, &given, DBUS_TYPE_INVALID))
@@ -261,7 +266,8 @@ PortalFileCall::State PortalFileCall::TakeResponse(void* raw) {
   if (response == kResponseCancelled) return State::kCancelled;
   if (response != kResponseSuccess) return State::kFailed;
   // results a{sv}: the first of "uris" (as).
-  if (!dbus_message_iter_next(&it) || dbus_message_iter_get_arg_type(&it) != DBUS_TYPE_ARRAY) return State::kFailed;
+  if (!dbus_message_iter_next(&it) || dbus_message_iter_get_arg_type(&it) != DBUS_TYPE_ARRAY)
+    return State::kFailed;
   DBusMessageIter dict;
   dbus_message_iter_recurse(&it, &dict);
   for (; dbus_message_iter_get_arg_type(&dict) == DBUS_TYPE_DICT_ENTRY; dbus_message_iter_next(&dict)) {

@@ -16,7 +16,8 @@ bool OwnDialogOnly() {
 }
 
 std::string OwnDialog(const FileRequest& request, CWnd* owner) {
-  const std::string name = request.open || request.proposedName.empty() ? request.pattern : request.proposedName;
+  const std::string name =
+      request.open || request.proposedName.empty() ? request.pattern : request.proposedName;
   const std::string filter = request.filterName + "|" + request.pattern + "|";
   CFileDialog dialog(request.open, request.defaultExtension, name, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                      filter, owner);

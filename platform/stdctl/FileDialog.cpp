@@ -36,8 +36,8 @@ std::string FolderOf(const std::string& path) {
 
 }  // namespace
 
-CFileDialog::CFileDialog(bool openFileDialog, std::string_view defExt, std::string_view fileName,
-                         DWORD flags, std::string_view filter, CWnd* parentWnd)
+CFileDialog::CFileDialog(bool openFileDialog, std::string_view defExt, std::string_view fileName, DWORD flags,
+                         std::string_view filter, CWnd* parentWnd)
     : CPlainDialog(parentWnd ? parentWnd->GetTopLevelParent() : nullptr),
       open_(openFileDialog),
       defExt_(defExt),
@@ -105,12 +105,13 @@ int CFileDialog::OnCreate() {
   typeText_->Create({}, label, kTypeTextRect, this);
   if (!(m_ofn.Flags & OFN_HIDEREADONLY)) {
     readOnlyBox_ = std::make_unique<CButton>();
-    readOnlyBox_->Create(t.readOnly, WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, kReadOnlyRect,
-                         this, kReadOnlyId);
+    readOnlyBox_->Create(t.readOnly, WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, kReadOnlyRect, this,
+                         kReadOnlyId);
     readOnlyBox_->SetCheck((m_ofn.Flags & OFN_READONLY) ? BST_CHECKED : BST_UNCHECKED);
   }
   ok_ = std::make_unique<CButton>();
-  ok_->Create(open_ ? t.openButton : t.saveButton, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, kOkRect, this, IDOK);
+  ok_->Create(open_ ? t.openButton : t.saveButton, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, kOkRect, this,
+              IDOK);
   cancel_ = std::make_unique<CButton>();
   cancel_->Create(t.cancelButton, WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, kCancelRect, this, IDCANCEL);
   return 0;
@@ -260,10 +261,8 @@ void CFileDialog::TryAccept() {
     // A pattern filters the list; a folder part before it moves there first.
     size_t slash = name.rfind('/');
     pattern_ = name.substr(slash == std::string::npos ? 0 : slash + 1);
-    if (slash == std::string::npos)
-      Refill();
-    else
-      Navigate(name.front() == '/' ? name.substr(0, slash + 1) : folder_ + name.substr(0, slash + 1));
+    if (slash == std::string::npos) Refill();
+    else Navigate(name.front() == '/' ? name.substr(0, slash + 1) : folder_ + name.substr(0, slash + 1));
     nameEdit_->SetWindowText(pattern_);
     return;
   }

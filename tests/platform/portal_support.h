@@ -36,7 +36,9 @@ class PrivatePortal {
 
   // kNone: the bus without any portal on it.
   explicit PrivatePortal(Answer answer, const std::string& chosen = {})
-      : dir_(folder_.prefix()), address_("unix:path=" + dir_ + "bus"), busEnv_("DBUS_SESSION_BUS_ADDRESS", address_) {
+      : dir_(folder_.prefix()),
+        address_("unix:path=" + dir_ + "bus"),
+        busEnv_("DBUS_SESSION_BUS_ADDRESS", address_) {
     std::ofstream(dir_ + "bus.conf")
         << "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
            " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"

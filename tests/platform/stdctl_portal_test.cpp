@@ -7,13 +7,13 @@
 
 #include <algorithm>
 
-#include "tests/support/EnvGuard.h"
-#include "tests/support/TempFolder.h"
 #include "platform/os/DesktopPortal.h"
 #include "platform/stdctl/FileChooser.h"
 #include "platform/stdctl/FileDialog.h"
 #include "portal_support.h"
 #include "stdctl_support.h"
+#include "tests/support/EnvGuard.h"
+#include "tests/support/TempFolder.h"
 
 using platform::stdctl::ChooseFile;
 using platform::stdctl::FileRequest;
@@ -97,8 +97,9 @@ TEST_F(PortalChooser, OpenProposesNoNameAndACancelChoosesNothing) {
   EXPECT_FALSE(ownDialogShown) << "a cancel in the portal is the user's answer";
   const std::vector<std::string> q = portal.Questions();
   EXPECT_NE(std::find(q.begin(), q.end(), "method=OpenFile"), q.end());
-  EXPECT_EQ(std::find_if(q.begin(), q.end(), [](const std::string& l) { return l.rfind("current_name=", 0) == 0; }),
-            q.end());
+  EXPECT_EQ(
+      std::find_if(q.begin(), q.end(), [](const std::string& l) { return l.rfind("current_name=", 0) == 0; }),
+      q.end());
 }
 
 // Without a portal that takes the question, the layer's own dialog asks.
@@ -118,7 +119,7 @@ TEST_F(PortalChooser, OwnDialogWhereThePortalIsMissingRefusesOrIsTurnedOff) {
     SCOPED_TRACE(c.name);
     PrivatePortal portal(c.answer, "/tmp/never.macro");
     testsupport::EnvGuard setting("BRONTEL_FILE_DIALOG",
-                              c.setting ? std::optional<std::string>(c.setting) : std::nullopt);
+                                  c.setting ? std::optional<std::string>(c.setting) : std::nullopt);
     ownDialogShown = false;
     CancelOwnDialog();
     EXPECT_EQ(ChooseFile(Request(false), &owner), "");

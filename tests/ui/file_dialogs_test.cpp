@@ -18,8 +18,8 @@
 #include "platform/stdctl/FileDialog.h"
 #include "platform/stdctl/ListBox.h"
 #include "platform/stdctl/MessageBoxDlg.h"
-#include "tests/support/EnvGuard.h"
 #include "tests/platform/portal_support.h"
+#include "tests/support/EnvGuard.h"
 #include "tests/ui/support/ProgramHarness.h"
 
 namespace {
@@ -191,10 +191,10 @@ TEST_F(FileDialogs, PlacesAndTildeTakeTheUserToTheirFolders) {
 
 TEST_F(FileDialogs, WordsComeFromTheLanguageFile) {
   std::string strings = ProgramHarness::ReadFile(p.ProgramFolder() + "Strings.xml");
-  for (auto [from, to] : {std::pair{"<SAVETITLE>Save As<", "<SAVETITLE>Enregistrer sous<"},
-                          std::pair{"<HOME>Home<", "<HOME>Dossier personnel<"},
-                          std::pair{"<SAVE>Save<", "<SAVE>Enregistrer<"},
-                          std::pair{"<FILENAME>File name:<", "<FILENAME>Nom :<"}}) {
+  for (auto [from, to] :
+       {std::pair{"<SAVETITLE>Save As<", "<SAVETITLE>Enregistrer sous<"},
+        std::pair{"<HOME>Home<", "<HOME>Dossier personnel<"}, std::pair{"<SAVE>Save<", "<SAVE>Enregistrer<"},
+        std::pair{"<FILENAME>File name:<", "<FILENAME>Nom :<"}}) {
     const size_t at = strings.find(from, strings.find("<FILEDIALOG>"));
     ASSERT_NE(at, std::string::npos) << from;
     strings.replace(at, std::string(from).size(), to);
@@ -263,9 +263,9 @@ TEST_F(FileDialogs, ThePortalIsAskedWithTheProposedNameAndStartFolder) {
     EXPECT_EQ(CFileDialog::FindOpen(), nullptr);
     EXPECT_TRUE(IsJumpShot(chosen));
     const std::vector<std::string> q = portal.Questions();
-    for (const std::string& line : {std::string("method=SaveFile"), std::string("title=Save As"),
-                                    std::string("current_name=Jump shot.macro"),
-                                    "current_folder=" + Home() + "\\0"})
+    for (const std::string& line :
+         {std::string("method=SaveFile"), std::string("title=Save As"),
+          std::string("current_name=Jump shot.macro"), "current_folder=" + Home() + "\\0"})
       EXPECT_NE(std::find(q.begin(), q.end(), line), q.end()) << line;
 
     // The next question starts where this answer went; the portal answers

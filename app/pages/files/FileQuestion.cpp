@@ -22,14 +22,12 @@ struct TextKey {
 };
 
 constexpr TextKey kTextKeys[] = {
-    {"OPENTITLE", &Texts::openTitle},   {"SAVETITLE", &Texts::saveTitle},
-    {"FOLDER", &Texts::folderLabel},    {"FILENAME", &Texts::nameLabel},
-    {"TYPE", &Texts::typeLabel},        {"OPEN", &Texts::openButton},
-    {"SAVE", &Texts::saveButton},       {"CANCEL", &Texts::cancelButton},
-    {"READONLY", &Texts::readOnly},     {"ALLFILES", &Texts::allFiles},
-    {"NOFOLDER", &Texts::noFolder},     {"NOTFOUND", &Texts::notFound},
-    {"REPLACE", &Texts::replace},       {"HOME", &Texts::home},
-    {"DESKTOP", &Texts::desktop},       {"DOCUMENTS", &Texts::documents},
+    {"OPENTITLE", &Texts::openTitle}, {"SAVETITLE", &Texts::saveTitle}, {"FOLDER", &Texts::folderLabel},
+    {"FILENAME", &Texts::nameLabel},  {"TYPE", &Texts::typeLabel},      {"OPEN", &Texts::openButton},
+    {"SAVE", &Texts::saveButton},     {"CANCEL", &Texts::cancelButton}, {"READONLY", &Texts::readOnly},
+    {"ALLFILES", &Texts::allFiles},   {"NOFOLDER", &Texts::noFolder},   {"NOTFOUND", &Texts::notFound},
+    {"REPLACE", &Texts::replace},     {"HOME", &Texts::home},           {"DESKTOP", &Texts::desktop},
+    {"DOCUMENTS", &Texts::documents},
 };
 
 std::string FolderOfPath(const std::string& path) {
@@ -48,7 +46,8 @@ platform::stdctl::FileDialogTexts LoadFileDialogTexts(const std::string& languag
   return texts;
 }
 
-std::string FileQuestion::Ask(CConfigDlg& dlg, const FileKind& kind, bool open, const std::string& proposedName) {
+std::string FileQuestion::Ask(CConfigDlg& dlg, const FileKind& kind, bool open,
+                              const std::string& proposedName) {
   platform::stdctl::FileRequest request;
   request.open = open;
   request.defaultExtension = kind.extension.substr(kind.extension.front() == '.' ? 1 : 0);

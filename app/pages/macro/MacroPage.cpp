@@ -108,9 +108,8 @@ void CMacroPage::DeleteMacro() {
 std::string CMacroPage::AskMacroFile(bool open) {
   // The program folder is no place for the user's files (installed, it is
   // not even writable): the first question starts at home.
-  const FileKind kind{macros::kMacroExtension,
-                           Text("MACROFILENAME") + "(*" + macros::kMacroExtension + ")",
-                           platform::os::HomeFolder()};
+  const FileKind kind{macros::kMacroExtension, Text("MACROFILENAME") + "(*" + macros::kMacroExtension + ")",
+                      platform::os::HomeFolder()};
   const std::string proposed = open ? std::string() : Model().currentName() + macros::kMacroExtension;
   return files_.Ask(dlg_, kind, open, proposed);
 }

@@ -35,10 +35,8 @@ void CProfileCommands::ImportProfile() {
     TellFileProblem(dlg_, path, "CANNOTREAD");
     return;
   }
-  if (settings::ImportProfileFile(dlg_.Store(), path))
-    dlg_.RefreshPages();
-  else
-    TellFileProblem(dlg_, path, "NOTPROFILE");
+  if (settings::ImportProfileFile(dlg_.Store(), path)) dlg_.RefreshPages();
+  else TellFileProblem(dlg_, path, "NOTPROFILE");
 }
 
 void CProfileCommands::ResetAllProfiles() {

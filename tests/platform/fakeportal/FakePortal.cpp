@@ -97,7 +97,8 @@ std::string LogQuestion(DBusMessage* call, const char* logPath) {
       int n = 0;
       dbus_message_iter_get_fixed_array(&bytes, &data, &n);
       // The path ends in a zero byte, which the log shows as "\0".
-      value = n > 0 && data[n - 1] == '\0' ? std::string(data, size_t(n - 1)) + "\\0" : std::string(data, size_t(n));
+      value = n > 0 && data[n - 1] == '\0' ? std::string(data, size_t(n - 1)) + "\\0"
+                                           : std::string(data, size_t(n));
     } else if (std::strcmp(key, "filters") == 0) {
       // How many filters, then the first.
       value = std::to_string(dbus_message_iter_get_element_count(&variant)) + ":" + FilterText(&variant);
@@ -123,7 +124,8 @@ std::string LogQuestion(DBusMessage* call, const char* logPath) {
   return token;
 }
 
-void Answer(DBusConnection* bus, DBusMessage* call, const std::string& token, const char* mode, const char* path) {
+void Answer(DBusConnection* bus, DBusMessage* call, const std::string& token, const char* mode,
+            const char* path) {
   std::string sender = dbus_message_get_sender(call) + 1;  // without ':'
   for (char& c : sender)
     if (c == '.') c = '_';
@@ -192,7 +194,8 @@ int main(int argc, char** argv) {
       if (question) {
         const std::string token = LogQuestion(message, logPath);
         if (std::strcmp(mode, "--refuse") == 0) {
-          DBusMessage* reply = dbus_message_new_error(message, DBUS_ERROR_UNKNOWN_METHOD, "no file chooser here");
+          DBusMessage* reply =
+              dbus_message_new_error(message, DBUS_ERROR_UNKNOWN_METHOD, "no file chooser here");
           dbus_connection_send(bus, reply, nullptr);
           dbus_message_unref(reply);
           dbus_connection_flush(bus);
