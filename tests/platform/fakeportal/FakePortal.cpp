@@ -187,7 +187,9 @@ int main(int argc, char** argv) {
   }
   std::printf("ready\n");
   std::fflush(stdout);
-  while (dbus_connection_read_write(bus, -1)) {
+  // A question may have come in with the name's reply: look at what is
+  // queued before waiting for more.
+  do {
     while (DBusMessage* message = dbus_connection_pop_message(bus)) {
       const bool question = dbus_message_is_method_call(message, kChooser, "OpenFile") ||
                             dbus_message_is_method_call(message, kChooser, "SaveFile");
@@ -205,6 +207,6 @@ int main(int argc, char** argv) {
       }
       dbus_message_unref(message);
     }
-  }
+  } while (dbus_connection_read_write(bus, -1));
   return 0;
 }
