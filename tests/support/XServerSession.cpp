@@ -14,6 +14,7 @@ bool XServerSession::Start(const Options& options) {
   const std::string screen = std::to_string(options.width) + "x" + std::to_string(options.height) + "x24";
   std::vector<std::string> argv = {"Xvfb", "-displayfd", "1"};
   if (options.noReset) argv.push_back("-noreset");
+  if (options.blackRoot) argv.push_back("-br");
   argv.insert(argv.end(), {"-screen", "0", screen, "-nolisten", "tcp"});
   if (!server_.Start(argv, EnvironmentWith({}), {.captureOutput = true, .errorFile = options.errorLog})) {
     error_ = server_.Error();

@@ -18,6 +18,9 @@ class XServerSession {
     // Keep the server when its last client has gone (a test that
     // connects again afterwards).
     bool noReset = false;
+    // A black root window instead of the server's stipple (a test that
+    // looks for a window's first painted pixels).
+    bool blackRoot = false;
     std::string errorLog = {};  // the server's standard error ("" : /dev/null)
     std::chrono::milliseconds startTimeout = std::chrono::seconds(10);
   };
