@@ -20,12 +20,12 @@
 #include "external/HookLibrary.h"
 #include "macros/controls/ListBoxEx.h"
 #include "macros/model/MacroBlock.h"
+#include "pages/model/LightingActions.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/ImageCodec.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/Folders.h"
 #include "platform/os/Process.h"
-#include "settings/FactoryValues.h"
 #include "settings/MouseSettings.h"
 #include "skin/CaptionFace.h"
 #include "skin/LanguageStrings.h"
@@ -155,9 +155,8 @@ bool CConfigDlg::SwitchPage(int page) {
 }
 
 void CConfigDlg::ShowCurrentPageAgain() {
-  // A colour the settings file did not have shows as the factory colour.
-  const int colour = store_.working().LedColor == -1 ? settings::kFactoryLedColor : store_.working().LedColor;
-  ShowPage(page_, controls_, PageHooks{colour, *performance_, *lighting_, *macro_}, *this);
+  ShowPage(page_, controls_, PageHooks{store_.working().ShownLedColor(), *performance_, *lighting_, *macro_},
+           *this);
 }
 
 void CConfigDlg::ShowBlankPage() {
@@ -316,7 +315,7 @@ LRESULT CConfigDlg::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 void CConfigDlg::OnColourPicked(WPARAM colour) {
   // The picker gives 0x00BBGGRR; anything larger was posted by someone else.
   if (colour > 0xFFFFFF) return;
-  store_.working().LedColor = std::int32_t(std::uint32_t(colour));
+  pages::PickLedColor(store_.working(), std::uint32_t(colour));
   store_.SaveSettings();
   link_.LightingChanged();
 }

@@ -10,7 +10,7 @@
 namespace app {
 
 struct PageHooks {
-  int ledColor;  // the stored LED colour, for the colour picker
+  int ledColor;  // the LED colour the colour picker shows (MouseSettings::ShownLedColor)
   PerformancePageActions& performance;
   LightingPageActions& lighting;
   MacroPageActions& macro;

@@ -69,6 +69,7 @@ int COwnColorSelect::OnCreate() {
 
 void COwnColorSelect::Reset(platform::ColorRef ledColor) {
   state_.Reset(ledColor);
+  ShowColorTexts();
   Redraw();
 }
 

@@ -30,7 +30,7 @@ class COwnColorSelect : public CWnd {
   bool Create(CWnd* parent, platform::Point topLeft, UINT id = kId);
 
   // Entering the lighting page: hue row 1, red hue, marker home, current
-  // colour `ledColor`; redrawn. The number fields keep their texts.
+  // colour `ledColor`; the number fields and the hex field show it; redrawn.
   void Reset(platform::ColorRef ledColor);
 
   const pages::ColorPickerState& State() const { return state_; }

@@ -39,6 +39,22 @@ LedModeInfo MouseSettings::ShownLedModeInfo(int modeIndex) const {
           InRange(stored.Rate, 0, 9) ? stored.Rate : factory.Rate};
 }
 
+std::int32_t MouseSettings::ShownLedColor() const {
+    return LedColor == -1 ? kFactoryLedColor : std::int32_t(std::uint32_t(LedColor) & 0xFFFFFF);
+}
+
+void MouseSettings::StoreShownLighting() {
+    const int mode = CurrentLedModeIndex();
+    LedMode = mode + 1;
+    LedModes[mode] = ShownLedModeInfo(mode);
+    LedColor = ShownLedColor();
+}
+
+void MouseSettings::StoreShownDpiStage(int stage) {
+    if (!InRange(stage, 0, kDpiStages - 1)) return;
+    DpiStages[stage] = ShownDpiInfo(stage);
+}
+
 int MouseSettings::ProfileDpiStage(int profile) const {
   const int index = InRange(profile, 0, kProfiles - 1) ? profile : CurrentProfileIndex();
   const std::int32_t stage = Profiles[index].DPI;

@@ -68,6 +68,19 @@ struct MouseSettings {
   // or mode indices are taken as the factory stage or mode.
   DpiInfo ShownDpiInfo(int stage) const;
   LedModeInfo ShownLedModeInfo(int modeIndex) const;
+  // The colour the lighting page shows: the factory colour for a not-set
+  // value, else the low 24 bits (0x00BBGGRR).
+  std::int32_t ShownLedColor() const;
+  // The stage the performance page shows checked: the current profile's.
+  int ShownDpiStage() const { return ProfileDpiStage(Profile); }
+
+  // A user action on a record that still holds values shown in place of
+  // what it has (not set or out of range) stores the shown values, so the
+  // device service reads what the page showed: the lighting in use (mode,
+  // that mode's block, colour), or one DPI stage's block. Values in range
+  // stay as they are.
+  void StoreShownLighting();
+  void StoreShownDpiStage(int stage);
 
   bool operator==(const MouseSettings&) const = default;
 };

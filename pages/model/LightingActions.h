@@ -3,7 +3,10 @@
 // saves the settings and posts 0x4CB (0, 0); the page then shows the new
 // state with RefreshLighting or the Show... functions of LightingView.h.
 // "The current mode" is the working copy's LedMode
-// (MouseSettings::CurrentLedModeInfo).
+// (MouseSettings::CurrentLedModeInfo). Each action that changes something
+// first stores the lighting in use as the page shows it
+// (MouseSettings::StoreShownLighting): a first start's not-set values become
+// the factory values the page showed.
 
 #include "pages/model/PageChange.h"
 #include "settings/MouseSettings.h"

@@ -21,10 +21,19 @@ int Step(int value, int delta, int lo, int hi) {
   return int(std::clamp<long long>(static_cast<long long>(value) + (delta > 0 ? 1 : -1), lo, hi));
 }
 
+// The block of the stage the page shows checked, its not-set values stored
+// as shown.
+settings::DpiInfo& ShownStageInfo(settings::MouseSettings& record) {
+  const int stage = record.ShownDpiStage();
+  record.StoreShownDpiStage(stage);
+  return record.DpiStages[std::size_t(stage)];
+}
+
 }  // namespace
 
 PageChange ClickDpiStage(settings::MouseSettings& record, int stage) {
   if (stage < 0 || stage >= settings::MouseSettings::kDpiStages) return PageChange::Nothing();
+  record.StoreShownDpiStage(stage);
   record.CurrentProfile().DPI = stage;
   record.DPI = stage;
   return PageChange::Save(kStageChosen);
@@ -77,13 +86,14 @@ PageChange ClickPollingButton(settings::MouseSettings& record, int button) {
 }
 
 PageChange ClickSeparateCheck(settings::MouseSettings& record, bool checked) {
-  record.CurrentDpiInfo().Separate = checked ? 1 : 0;
+  ShownStageInfo(record).Separate = checked ? 1 : 0;
   return PageChange::SaveOnly();
 }
 
 std::optional<DpiSliderUpdate> MoveDpiSlider(settings::MouseSettings& record, unsigned sliderId, int position,
                                              bool released, std::string_view stageText) {
-  settings::DpiInfo& info = record.CurrentDpiInfo();
+  const int stage = record.ShownDpiStage();
+  settings::DpiInfo& info = ShownStageInfo(record);
   std::int32_t* target = nullptr;
   switch (sliderId) {
     case kDpiLevelSlider: target = &info.Level; break;
@@ -94,7 +104,7 @@ std::optional<DpiSliderUpdate> MoveDpiSlider(settings::MouseSettings& record, un
   DpiSliderUpdate update;
   update.position = std::clamp(position, kMinDpiLevel, kMaxDpiLevel);
   *target = update.position;
-  update.stage = record.CurrentDpiStage();
+  update.stage = stage;
   const bool showX = sliderId != kDpiLevelSlider && info.Separate == 1;
   update.label = DpiStageLabel(stageText, update.stage + 1, showX ? info.LevelX : info.Level);
   if (released) update.change = PageChange::Save({external::kDpiLevelChanged, update.stage, 0});

@@ -2,7 +2,10 @@
 // The performance page's user actions as changes of the working copy. Each
 // returns the save and the message that follow (see CommitPageChange); the
 // page then shows the new state with the functions of PerformanceView.h.
-// The current stage is the working copy's DPI (MouseSettings::CurrentDpiStage).
+// The stage the sliders and the separate check edit is the one the page shows
+// checked, the current profile's (MouseSettings::ShownDpiStage); a stage
+// acted on first stores its not-set values as shown
+// (MouseSettings::StoreShownDpiStage).
 
 #include "pages/model/PageChange.h"
 #include "settings/MouseSettings.h"
@@ -46,7 +49,7 @@ int PollingMessageCode(int interval);
 // changes nothing.
 PageChange ClickPollingButton(settings::MouseSettings& record, int button);
 
-// The current stage's Separate = `checked`; saved, nothing posted. The
+// The shown stage's Separate = `checked`; saved, nothing posted. The
 // sliders to show are DpiSlidersFor(checked).
 PageChange ClickSeparateCheck(settings::MouseSettings& record, bool checked);
 
@@ -59,7 +62,7 @@ struct DpiSliderUpdate {
   std::string label;
 };
 // Sliders 10001, 10002 and 10003 store the position (clamped to 1..12) in the
-// current stage's Level, LevelX or LevelY. The label shows Level for 10001;
+// shown stage's Level, LevelX or LevelY. The label shows Level for 10001;
 // for 10002 and 10003 LevelX when the stage is separate, else Level. None
 // for any other slider.
 std::optional<DpiSliderUpdate> MoveDpiSlider(settings::MouseSettings& record, unsigned sliderId, int position,

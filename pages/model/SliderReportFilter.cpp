@@ -15,4 +15,9 @@ bool SliderReportFilter::Accept(std::uint32_t message, int position, std::uint32
   return true;
 }
 
+void SliderReportFilter::Forget() {
+    lastDragging_.reset();
+    lastSet_.reset();
+}
+
 }  // namespace pages

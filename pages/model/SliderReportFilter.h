@@ -13,6 +13,9 @@ class SliderReportFilter {
   // True when the report is new (and remembers it); false for a repeat.
   // Messages other than the two slider reports always pass.
   bool Accept(std::uint32_t message, int position, std::uint32_t sliderId);
+  // Forgets both pairs: the sliders now show another stage or mode, whose
+  // first report is new whatever position it names.
+  void Forget();
 
  private:
   struct Pair {

@@ -109,15 +109,10 @@ TEST(ValueCaptions, OutOfRangeValuesShowAsTheFactoryValue) {
     const char* doubleClickShown;
     const char* scrollLinesShown;
   };
-  // clang-format off
   const Case cases[] = {
       {-1, -1, "12", "1"},  // not set
-      {3, 11, "12", "1"},
-      {21, 0, "12", "1"},
-      {4, 10, "4", "10"},
-      {20, 1, "20", "1"},
+      {3, 11, "12", "1"},  {21, 0, "12", "1"}, {4, 10, "4", "10"}, {20, 1, "20", "1"},
   };
-  // clang-format on
   for (const Case& c : cases) {
     auto record = FactoryRecord();
     record->DoubleClickSpeed = c.doubleClick;
@@ -169,9 +164,11 @@ TEST(DpiSliders, PositionIsClampedStoredAndLabelledFromTheRightLevel) {
   }
 }
 
-TEST(DpiSliders, ReleaseSavesAndPostsTheCurrentStage) {
+TEST(DpiSliders, ReleaseSavesAndPostsTheStageShownChecked) {
   auto record = FactoryRecord();
-  record->DPI = 3;
+  // The current profile's stage is shown checked, whatever the global one.
+  record->CurrentProfile().DPI = 3;
+  record->DPI = 0;
   const auto update = pages::MoveDpiSlider(*record, pages::kDpiLevelXSlider, 5, true, kStage);
   ASSERT_TRUE(update.has_value());
   EXPECT_EQ(update->change, PageChange::Save({external::kDpiLevelChanged, 3, 0}));
@@ -293,14 +290,15 @@ TEST(PollingButtons, EachButtonStoresItsIntervalAndPostsItsCode) {
 }
 
 TEST(PollingButtons, OnlyTheFourCodesCheckAButton) {
-  // clang-format off
   const std::pair<int, std::array<bool, 4>> cases[] = {
-      {8, {true, false, false, false}}, {4, {false, true, false, false}},
-      {2, {false, false, true, false}}, {1, {false, false, false, true}},
-      {3, {}},                          {16, {}},
+      {8, {true, false, false, false}},
+      {4, {false, true, false, false}},
+      {2, {false, false, true, false}},
+      {1, {false, false, false, true}},
+      {3, {}},
+      {16, {}},
       {-1, {}},
   };
-  // clang-format on
   for (const auto& [code, checked] : cases) EXPECT_EQ(pages::ShowPollingRate(code), checked) << code;
 }
 
@@ -371,9 +369,10 @@ TEST(Sliders, ReportsOutsideTheSliderRangeAreKeptToIt) {
   }
 }
 
-TEST(SeparateSwitch, StoresTheCurrentStagesFlagSwapsTheSlidersAndPostsNothing) {
+TEST(SeparateSwitch, StoresTheShownStagesFlagSwapsTheSlidersAndPostsNothing) {
   auto record = FactoryRecord();
-  record->DPI = 2;
+  record->CurrentProfile().DPI = 2;
+  record->DPI = 0;
   EXPECT_EQ(pages::ClickSeparateCheck(*record, true), PageChange::SaveOnly());
   EXPECT_EQ(record->DpiStages[2].Separate, 1);
   EXPECT_EQ(record->DpiStages[1].Separate, 0);

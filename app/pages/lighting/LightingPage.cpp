@@ -56,6 +56,7 @@ void CLightingPage::ShowOnOff(int on) {
 }
 
 void CLightingPage::ShowState(const pages::LedStateView& view) {
+  filter_->Forget();
   const MainControls& c = Controls();
   c.Check(Ctl::kRateSwitch, view.rateSwitchChecked);
   c.Enable(Ctl::kRateSlider, view.rateSliderEnabled);
@@ -139,7 +140,8 @@ void CLightingPage::ChooseMode(int mode) {
   const pages::PageChange change = pages::ChooseLedMode(Working(), mode);
   if (change == pages::PageChange::Nothing()) return;
   const settings::MouseSettings& s = Working();
-  const settings::LedModeInfo& info = s.CurrentLedModeInfo();
+  // As a refresh shows the mode: a value not set shows as the factory one.
+  const settings::LedModeInfo info = s.ShownLedModeInfo(s.CurrentLedModeIndex());
   ShowState(pages::ShowLedState(info.Brightness, info.Rate, s.LedStateOn));
   ShowMode(pages::ShowLedMode(mode, Texts()));
   ShowDirection(pages::ShowLedDirection(info.Direction, Texts()));

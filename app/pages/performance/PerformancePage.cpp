@@ -67,6 +67,7 @@ void CPerformancePage::Commit(const pages::PageChange& change) {
 // ---- showing the state ------------------------------------------------------------
 
 void CPerformancePage::ShowStage(const pages::DpiStageView& view) {
+  filter_->Forget();
   const MainControls& c = Controls();
   for (std::size_t i = 0; i < kStageButtons.size(); ++i) {
     c.Check(kStageButtons[i], int(i) == view.checkedStage);
@@ -172,13 +173,13 @@ void CPerformancePage::OnSlider(const controls::SliderReport& report, bool dragg
 
 void CPerformancePage::OnShown() {
   const settings::MouseSettings& s = Working();
-  Controls().Check(Ctl::kSeparateXY, s.DpiStages[std::size_t(s.ProfileDpiStage(s.Profile))].Separate == 1);
+  Controls().Check(Ctl::kSeparateXY, s.DpiStages[std::size_t(s.ShownDpiStage())].Separate == 1);
 }
 
 void CPerformancePage::RefreshPollingAndStage() {
   const settings::MouseSettings& s = Working();
   ShowPolling(s.PollingRate);
-  ShowStage(pages::SelectDpiStage(s, s.ProfileDpiStage(s.Profile), StageText()));
+  ShowStage(pages::SelectDpiStage(s, s.ShownDpiStage(), StageText()));
 }
 
 void CPerformancePage::RefreshValues(bool pageIsCurrent) {
