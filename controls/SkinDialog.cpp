@@ -4,8 +4,8 @@
 
 #include "platform/gfx/Canvas.h"
 
-CSkinDialog::CSkinDialog(CWnd* owner, std::string skinFile)
-    : CDialog(owner), skin_(SkinFile::Named(skinFile)) {
+CSkinDialog::CSkinDialog(CWnd* owner, std::string skinFile, ScreenKeys keys)
+    : CDialog(owner), skin_(SkinFile::Named(skinFile)), keys_(keys) {
   // Only the size counts: the window is sized to its Main picture when it
   // is created, and centred over the owner when it is initialised.
   SetDialogRect(platform::Rect{0, 0, 0, 0}, true);
@@ -15,8 +15,9 @@ CSkinDialog::~CSkinDialog() = default;
 
 int CSkinDialog::OnCreate() {
   if (CDialog::OnCreate() == -1) return -1;
-  main_ = skin_.LoadScreenImage("Main");
-  over_ = skin_.LoadScreenImage("Over");
+  const bool own = !skin_.ScreenImageName(keys_.main).empty();
+  main_ = skin_.LoadScreenImage(own ? keys_.main : "Main");
+  over_ = skin_.LoadScreenImage(own ? keys_.over : "Over");
   const platform::Size size = SkinWindowSize(main_);
   MoveWindow(0, 0, size.cx, size.cy, true);
   return 0;

@@ -20,10 +20,19 @@
 #include "skin/SkinFile.h"
 #include "skin/SkinImages.h"
 
+// The "Screen" keys of a skinned dialog's normal and hovered pictures.
+struct SkinScreenKeys {
+  const char* main = "Main";
+  const char* over = "Over";
+};
+
 class CSkinDialog : public CDialog {
  public:
+  using ScreenKeys = SkinScreenKeys;
   // `skinFile`: a file name in the skins folder, such as "skin_singlekey.ini".
-  CSkinDialog(CWnd* owner, std::string skinFile);
+  // A skin file without `keys.main` gives the dialog its "Main" and "Over"
+  // pictures.
+  CSkinDialog(CWnd* owner, std::string skinFile, ScreenKeys keys = {});
   ~CSkinDialog() override;
 
   const platform::Bitmap& MainImage() const { return main_; }
@@ -63,6 +72,7 @@ class CSkinDialog : public CDialog {
 
  private:
   SkinFile skin_;
+  ScreenKeys keys_;
   platform::Bitmap main_;
   platform::Bitmap over_;
 };

@@ -2,7 +2,29 @@
 
 #include "macros/model/MacroFile.h"
 
-CEditDelay::CEditDelay(CWnd* owner) : CSkinDialog(owner, "skin_singlekey.ini") {}
+namespace {
+
+// The skin's caption keys of the dialog's texts, by what it edits.
+struct PurposeTexts {
+  CEditDelay::Purpose purpose;
+  int rangeHint;
+  int stepHint;
+  int title;
+};
+constexpr PurposeTexts kPurposeTexts[] = {
+    {CEditDelay::Purpose::kDelay, 8, 9, 10},
+    {CEditDelay::Purpose::kMovement, 11, 12, 13},
+};
+
+const PurposeTexts& TextsFor(CEditDelay::Purpose purpose) {
+  for (const PurposeTexts& t : kPurposeTexts)
+    if (t.purpose == purpose) return t;
+  return kPurposeTexts[0];
+}
+
+}  // namespace
+
+CEditDelay::CEditDelay(CWnd* owner) : CSkinDialog(owner, "skin_singlekey.ini", {"ValueMain", "ValueOver"}) {}
 
 int CEditDelay::OnCreate() {
   if (CSkinDialog::OnCreate() == -1) return -1;
@@ -12,9 +34,10 @@ int CEditDelay::OnCreate() {
   CreateField(field_, kFieldRect, kFieldId, kMaxChars, ES_CENTER | ES_NUMBER);
   promptLabel_.Create(prompt_, WS_CHILD | WS_VISIBLE | SS_CENTERIMAGE | SS_LEFT, kPromptRect,
                       this);
-  CreateLabel(rangeHint_, kRangeHintRect, 8);
-  CreateLabel(stepHint_, kStepHintRect, 9);
-  CreateLabel(title_, kTitleRect, 10);
+  const PurposeTexts& texts = TextsFor(purpose_);
+  CreateLabel(rangeHint_, kRangeHintRect, texts.rangeHint);
+  CreateLabel(stepHint_, kStepHintRect, texts.stepHint);
+  CreateLabel(title_, kTitleRect, texts.title);
   return 0;
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 // CEditDelay: the small dialog in which a delay or a movement size is typed.
-// The caller sets the value, the largest value and the prompt, runs it
-// modally, and on IDOK reads the value back. The field keeps its value
-// within 1 to the largest value while the user types: 0 or less (an empty
-// field included) becomes "1", more than the largest becomes the largest.
+// The caller sets what it edits, the value, the largest value and the
+// prompt, runs it modally, and on IDOK reads the value back. The field keeps
+// its value within 1 to the largest value while the user types: 0 or less
+// (an empty field included) becomes "1", more than the largest becomes the
+// largest. Its skin is skin_singlekey.ini with pictures of its own (Screen
+// keys "ValueMain" and "ValueOver", whose frame fits its field; a skin
+// without them gives the key dialog's); the title and the two hints are the
+// skin's captions 10, 8 and 9 for a delay, 13, 11 and 12 for a movement.
 
 #include <string>
 
@@ -26,7 +30,12 @@ class CEditDelay : public CSkinDialog {
   static constexpr platform::Rect kRangeHintRect{165, 127, 380, 140};
   static constexpr platform::Rect kStepHintRect{165, 141, 380, 154};
 
+  enum class Purpose { kDelay, kMovement };
+
   explicit CEditDelay(CWnd* owner = nullptr);
+
+  // Set before the dialog runs; a delay unless said otherwise.
+  void SetPurpose(Purpose purpose) { purpose_ = purpose; }
 
   void SetValue(int value) { value_ = value; }
   int GetValue() const { return value_; }
@@ -44,6 +53,7 @@ class CEditDelay : public CSkinDialog {
  private:
   void FieldChanged();
 
+  Purpose purpose_ = Purpose::kDelay;
   int value_ = 0;
   int largest_ = kDefaultLargest;
   std::string prompt_;

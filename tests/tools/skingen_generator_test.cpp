@@ -58,7 +58,7 @@ TEST(SkinGenerator, WritesEveryPictureTheSkinFilesAndTheProgramName) {
                           "skin_macro.ini", "skin_shift.ini", "skin_singlekey.ini",
                           "skin_gunfire.ini", "skin_Xshoot.ini"}) {
     const SkinFile skin(skingentest::ShippedSkins() + ini);
-    for (const char* key : {"Main", "Over", "Down"}) {
+    for (const char* key : {"Main", "Over", "Down", "ValueMain", "ValueOver"}) {
       const std::string name = skin.ScreenImageName(key);
       if (!name.empty()) needed.insert(name);
     }

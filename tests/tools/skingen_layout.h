@@ -78,23 +78,33 @@ inline const std::vector<PageButtons>& MainWindowButtons() {
 // A skinned dialog: every control rectangle, its buttons, its close button.
 struct DialogLayout {
   const char* skinFile;
-  std::vector<Rect> controls;  // buttons, fields, labels, sliders
-  std::vector<Rect> buttons;   // cut from Main and Over
-  Rect close;                  // empty when the dialog has none
+  std::vector<Rect> controls;    // buttons, fields, labels, sliders
+  std::vector<Rect> buttons;     // cut from Main and Over
+  Rect close;                    // empty when the dialog has none
+  const char* mainKey = "Main";  // its pictures' Screen keys
+  const char* overKey = "Over";
 };
 
 inline const std::vector<DialogLayout>& Dialogs() {
   static const std::vector<DialogLayout> kDialogs = {
-      // Key capture, rename and delay dialogs share skin_singlekey.ini.
+      // Key capture and rename dialogs share skin_singlekey.ini; the delay
+      // and movement dialog has pictures of its own in it.
+      {"skin_singlekey.ini",
+       {{165, 252, 269, 274}, {272, 252, 376, 274}, {362, 10, 388, 36}, {49, 128, 151, 143}},
+       {{165, 252, 269, 274}, {272, 252, 376, 274}, {362, 10, 388, 36}},
+       {362, 10, 388, 36}},
       {"skin_singlekey.ini",
        {{165, 252, 269, 274},
         {272, 252, 376, 274},
         {362, 10, 388, 36},
-        {49, 128, 151, 143},
         {33, 128, 115, 153},
-        {20, 105, 196, 125}},
+        {20, 105, 196, 125},
+        {165, 127, 380, 140},
+        {165, 141, 380, 154}},
        {{165, 252, 269, 274}, {272, 252, 376, 274}, {362, 10, 388, 36}},
-       {362, 10, 388, 36}},
+       {362, 10, 388, 36},
+       "ValueMain",
+       "ValueOver"},
       {"skin_gunfire.ini",
        {{167, 250, 268, 275},
         {275, 250, 376, 275},

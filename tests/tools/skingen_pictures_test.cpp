@@ -69,8 +69,8 @@ TEST(SkinPictures, SharedControlsLookTheSameOnEveryPage) {
 TEST(SkinPictures, DialogsHoldTheirControlsWithTheCloseButtonTopRight) {
   for (const DialogLayout& d : Dialogs()) {
     SCOPED_TRACE(d.skinFile);
-    const platform::Bitmap idle = ScreenImage(d.skinFile, "Main");
-    const platform::Bitmap lit = ScreenImage(d.skinFile, "Over");
+    const platform::Bitmap idle = ScreenImage(d.skinFile, d.mainKey);
+    const platform::Bitmap lit = ScreenImage(d.skinFile, d.overKey);
     ASSERT_FALSE(idle.IsEmpty());
     EXPECT_EQ(idle.GetSize(), lit.GetSize());
     int right = 0, bottom = 0;
@@ -97,11 +97,15 @@ TEST(SkinPictures, FieldWellsFitTheirFields) {
   struct FieldCase {
     const char* skinFile;
     Rect field;
+    const char* screen = "Main";
   };
   const FieldCase kCases[] = {
-      {"skin_singlekey.ini", {49, 128, 151, 143}},  // key display, profile name
-      {"skin_gunfire.ini", {111, 181, 194, 205}},  {"skin_gunfire.ini", {280, 181, 359, 205}},
-      {"skin_Xshoot.ini", {38, 133, 146, 148}},    {"skin_Xshoot.ini", {38, 183, 146, 198}},
+      {"skin_singlekey.ini", {49, 128, 151, 143}},               // key display, profile name
+      {"skin_singlekey.ini", {33, 128, 115, 153}, "ValueMain"},  // delay, movement
+      {"skin_gunfire.ini", {111, 181, 194, 205}},
+      {"skin_gunfire.ini", {280, 181, 359, 205}},
+      {"skin_Xshoot.ini", {38, 133, 146, 148}},
+      {"skin_Xshoot.ini", {38, 183, 146, 198}},
   };
   auto wellDark = [](platform::Argb p) {
     return platform::ArgbR(p) <= 10 && platform::ArgbG(p) <= 10 && platform::ArgbB(p) <= 10;
@@ -109,7 +113,7 @@ TEST(SkinPictures, FieldWellsFitTheirFields) {
   for (const FieldCase& c : kCases) {
     SCOPED_TRACE(std::string(c.skinFile) + " field at " + std::to_string(c.field.left) + "," +
                  std::to_string(c.field.top));
-    const platform::Bitmap idle = ScreenImage(c.skinFile, "Main");
+    const platform::Bitmap idle = ScreenImage(c.skinFile, c.screen);
     ASSERT_FALSE(idle.IsEmpty());
     const Rect& f = c.field;
     const int midX = (f.left + f.right) / 2, midY = (f.top + f.bottom) / 2;

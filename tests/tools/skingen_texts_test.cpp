@@ -42,7 +42,7 @@ TEST(SkinTexts, EveryCaptionKeyOfEveryWindowHasAText) {
       {"skin_color.ini", Join({Range(1, 7), {43, 71}})},
       {"skin_macro.ini", Join({Range(1, 9), Range(12, 21), {71}})},
       {"skin_shift.ini", {1, 2, 3, 8, 9, 10}},
-      {"skin_singlekey.ini", {1, 2, 8, 9, 10}},
+      {"skin_singlekey.ini", Join({{1, 2}, Range(8, 13)})},
       {"skin_gunfire.ini", Range(1, 7)},
       {"skin_Xshoot.ini", {1, 2, 7, 8, 9, 10}},
   };
@@ -50,7 +50,7 @@ TEST(SkinTexts, EveryCaptionKeyOfEveryWindowHasAText) {
     const SkinFile skin(ShippedSkins() + f.file);
     for (int key : f.keys) EXPECT_NE(skin.Caption(key), "") << f.file << " key " << key;
     // Every screen picture a window reads is named and shipped.
-    for (const char* screen : {"Main", "Over", "Down"}) {
+    for (const char* screen : {"Main", "Over", "Down", "ValueMain", "ValueOver"}) {
       const std::string name = skin.ScreenImageName(screen);
       if (name.empty()) continue;
       EXPECT_FALSE(skingentest::LoadShipped(name).IsEmpty()) << f.file << " " << screen;
@@ -66,7 +66,7 @@ const std::vector<std::string>& ButtonPageKeys() {
       "MS", "DPISTAGE", "LEDMODE1", "LEDMODE2", "LEDMODE3", "LEDMODE4", "LEDMODE5", "LEDMODE6",
       "LEDMODEDIR1", "LEDMODEDIR2", "LEDMODEDIR3", "LEDMODEDIR4", "WARN", "WARN1", "WARN2",
       "WARN3", "NEWMACRO", "MACRO", "MACROFILENAME", "INSERTNEWACT", "COPYACT", "CUTACT",
-      "PASTEACT", "INSERTNEWDELAY", "MOVELEFT", "MOVERIGHT", "MOVEUP", "MOVEDOWN",
+      "PASTEACT", "INSERTNEWDELAY", "INSERTNEWMOVE", "MOVELEFT", "MOVERIGHT", "MOVEUP", "MOVEDOWN",
       // Assignment functions.
       "CLICK", "MENU", "MIDDLE", "DBCLICK", "BUTTON4", "BUTTON5", "MACROCOMMAND",
       "ADVANCEDCOMMAND", "BASICCOMMAND", "ADDITIONALCOMMAND", "MEDIACOMMAND", "SHIFT",

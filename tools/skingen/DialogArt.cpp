@@ -72,12 +72,25 @@ ScreenArt DialogArt::SingleKey() {
       {K::PushButton, {165, 252, 269, 274}},  // OK
       {K::PushButton, {272, 252, 376, 274}},  // Cancel
       {K::CloseButton, {362, 10, 388, 36}},
-      // The key display and the name field; the delay field (33, 128, 115,
-      // 153) paints its own black box over the left part of this well.
+      // The key display and the name field.
       {K::Field, {49, 128, 151, 143}},
   };
-  std::vector<Rect> labels = {{20, 105, 196, 125}};  // delay prompt
-  return Make("singlekey", "", elements, labels, [](SkinPainter& p) {
+  return Make("singlekey", "", elements, {}, [](SkinPainter& p) {
+    Decor::Panel(p, {12, 92, 388, 236});
+    p.FadedLine(24, 376, 242, WithAlpha(pal::kWhite, 20));
+  });
+}
+
+ScreenArt DialogArt::Value() {
+  std::vector<Element> elements = {
+      {K::PushButton, {165, 252, 269, 274}},  // OK
+      {K::PushButton, {272, 252, 376, 274}},  // Cancel
+      {K::CloseButton, {362, 10, 388, 36}},
+      {K::Field, {33, 128, 115, 153}},  // the value
+  };
+  // The prompt above the field, the two hints beside it.
+  std::vector<Rect> labels = {{20, 105, 196, 125}, {165, 127, 380, 140}, {165, 141, 380, 154}};
+  return Make("value", "", elements, labels, [](SkinPainter& p) {
     Decor::Panel(p, {12, 92, 388, 236});
     p.FadedLine(24, 376, 242, WithAlpha(pal::kWhite, 20));
   });

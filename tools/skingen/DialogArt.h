@@ -2,8 +2,10 @@
 // The small skinned dialogs. Each dialog's picture is as large as its
 // controls need: its controls' rectangles plus a margin, so the close
 // button sits near the top-right corner.
-//   SingleKey  skin_singlekey.ini: key capture, rename and delay dialogs,
-//              which share one picture (OK, Cancel, close, one field)
+//   SingleKey  skin_singlekey.ini: key capture and rename dialogs, which
+//              share one picture (OK, Cancel, close, one field)
+//   Value      skin_singlekey.ini's Value pictures: the delay and movement
+//              dialog, its frame fitting its number field
 //   Gunfire    skin_gunfire.ini: rapid-fire dialog
 //   XShoot     skin_Xshoot.ini
 //   Shift      skin_shift.ini: DPI-shift dialog (no close button)
@@ -20,6 +22,7 @@ class DialogArt {
   static constexpr int kMargin = 12;
 
   static ScreenArt SingleKey();
+  static ScreenArt Value();
   static ScreenArt Gunfire();
   static ScreenArt XShoot();
   static ScreenArt Shift();

@@ -34,7 +34,8 @@ std::vector<ScreenArt> SkinGenerator::Screens() {
   return {
       MainWindowArt::Home(),     ButtonsPageArt::Build(), PerformancePageArt::Build(),
       LightingPageArt::Build(),  MacroPageArt::Build(),   DialogArt::SingleKey(),
-      DialogArt::Gunfire(),      DialogArt::XShoot(),     DialogArt::Shift(),
+      DialogArt::Value(),        DialogArt::Gunfire(),    DialogArt::XShoot(),
+      DialogArt::Shift(),
   };
 }
 
