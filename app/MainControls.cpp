@@ -185,6 +185,9 @@ void MainControls::CreateControl(CWnd& parent, const ControlRow& entry, const Sk
     }
     case Kind::kNumberField: {
       auto field = std::make_unique<CClrEdit>();
+      // The main window's number fields keep the default face; only the
+      // captions take the face the language file names.
+      field->SetFaceName({});
       field->Create(kChildVisible | ES_NUMBER, r, &parent, UINT(entry.id));
       field->LimitText(entry.value);
       field->SetTextColor(platform::MakeColorRef(255, 255, 255));

@@ -9,6 +9,11 @@ CClrEdit::CClrEdit() {
   font_.italic = false;
 }
 
+void CClrEdit::SetFaceName(std::string faceName) {
+  font_.faceName = std::move(faceName);
+  if (IsWindow()) Invalidate();
+}
+
 void CClrEdit::SetTextColor(platform::ColorRef color) {
   textColor_ = color;
   if (IsWindow()) Invalidate();

@@ -2,7 +2,10 @@
 // CClrEdit: a number field with its own text and background colours and
 // font, which tells its parent about every key release (kNumberFieldKeyUp)
 // so owners can react while the user types. Its font is made when the
-// object is constructed, with the caption face name of that moment.
+// object is constructed, with the caption face name of that moment; its
+// owner may give it another face (SetFaceName).
+
+#include <string>
 
 #include "platform/gfx/Color.h"
 #include "platform/gfx/Font.h"
@@ -29,6 +32,8 @@ class CClrEdit : public CEdit {
   platform::ColorRef TextColor() const { return textColor_; }
   platform::ColorRef BackColor() const { return backColor_; }
   const platform::Font& FieldFont() const { return font_; }
+  // The face of the field's text; an empty name is the default face.
+  void SetFaceName(std::string faceName);
 
  protected:
   // The reflected colour request: the field's colours and font.

@@ -3,6 +3,9 @@
 // button slot, the choice made in it, and the assignment captions. The
 // hooks here do nothing; the buttons page work overrides them.
 
+#include <string>
+#include <vector>
+
 #include "platform/ui/Messages.h"
 
 namespace app {
@@ -16,6 +19,12 @@ class ButtonsPageActions {
   virtual void OnMenuChoice(WPARAM /*wParam*/, LPARAM /*lParam*/) {}
   // Rebuilds the six assignment captions from the current profile.
   virtual void ShowAssignmentCaptions() {}
+  // The macro library list was `before` and has changed (`renamedFrom`,
+  // when not empty, is now called `renamedTo`): the buttons that play a
+  // macro follow it.
+  virtual void MacroLibraryChanged(const std::vector<std::string>& /*before*/,
+                                   const std::string& /*renamedFrom*/ = {},
+                                   const std::string& /*renamedTo*/ = {}) {}
 };
 
 }  // namespace app

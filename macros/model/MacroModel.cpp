@@ -290,9 +290,12 @@ MacroOutcome MacroModel::ToggleLoop() {
   outcome.macroChanged = true;
   // Only the loop count changes; a macro whose file has gone is written
   // whole, so no file holds a loop count without its steps.
-  if (const std::string path = CurrentFilePath(); !path.empty())
+  if (const std::string path = CurrentFilePath(); !path.empty()) {
     outcome.saved =
         platform::os::FileExists(path) ? WriteLoopTime(path, loop, library_.flush()) : WriteTo(path);
+    // Announced as every other change of the macro is.
+    outcome.notified = library_.NotifyMacroChanged(notifier_, currentName_, false);
+  }
   return outcome;
 }
 

@@ -128,7 +128,7 @@ class MacroModel {
   bool loopOn() const { return loopOn_; }
   const std::string& loopText() const { return loopText_; }
   // Option button "9": the field becomes "1" or "0" and only "LoopTime" is
-  // written; the device service is not told.
+  // written; the device service is told with 0x514, as for every change.
   MacroOutcome ToggleLoop();
   // A key was released in a number field: the loop field's text, kept to
   // at most 255, is saved.

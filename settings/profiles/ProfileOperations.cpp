@@ -10,31 +10,58 @@ namespace {
 
 // Keys whose presence marks a file as ours: every integer key of section
 // Setting, the block keys, and each profile section's keys.
-// clang-format off
 constexpr const char* kSettingKeys[] = {
-    "Profile", "TrayEnabled", "MouseButtons", "PollingRate", "LeftCount", "RightCount",
-    "WheelScrollLines", "MouseSensitivity", "DoubleClickSpeed", "AccelerationEnabled",
-    "Acceleration", "UniversalScrollEnabled", "AngleV", "LiftV", "DPI", "LedStateOn",
-    "LedColor", "LedMode", "DPI_INFO1", "DPI_INFO2", "DPI_INFO3", "DPI_INFO4",
-    "LED_MODE_INFO1", "LED_MODE_INFO2", "LED_MODE_INFO3", "LED_MODE_INFO4",
-    "LED_MODE_INFO5", "LED_MODE_INFO6",
+    "Profile",
+    "TrayEnabled",
+    "MouseButtons",
+    "PollingRate",
+    "LeftCount",
+    "RightCount",
+    "WheelScrollLines",
+    "MouseSensitivity",
+    "DoubleClickSpeed",
+    "AccelerationEnabled",
+    "Acceleration",
+    "UniversalScrollEnabled",
+    "AngleV",
+    "LiftV",
+    "DPI",
+    "LedStateOn",
+    "LedColor",
+    "LedMode",
+    "DPI_INFO1",
+    "DPI_INFO2",
+    "DPI_INFO3",
+    "DPI_INFO4",
+    "LED_MODE_INFO1",
+    "LED_MODE_INFO2",
+    "LED_MODE_INFO3",
+    "LED_MODE_INFO4",
+    "LED_MODE_INFO5",
+    "LED_MODE_INFO6",
 };
-// clang-format on
-// clang-format off
 constexpr const char* kGroupKeys[] = {
-    "DPI", "ButtonAssigned1", "ButtonAssigned2", "ButtonAssigned3", "ButtonAssigned4",
-    "ButtonAssigned5", "ButtonAssigned6", "ButtonAssigned7", "ButtonAssigned8",
+    "DPI",
+    "ButtonAssigned1",
+    "ButtonAssigned2",
+    "ButtonAssigned3",
+    "ButtonAssigned4",
+    "ButtonAssigned5",
+    "ButtonAssigned6",
+    "ButtonAssigned7",
+    "ButtonAssigned8",
 };
-// clang-format on
 // No value can hold a line break, so this never matches a stored one.
 constexpr char kAbsent[] = "\n";
 
 }  // namespace
 
-bool SelectProfile(SettingsStore& store, DeviceNotifier* notifier, int index) {
+bool SelectProfile(SettingsStore& store, DeviceNotifier* notifier, int index,
+                   const std::function<void()>& showProfile) {
   MouseSettings& working = store.working();
   if (index < 0 || index >= MouseSettings::kProfiles || working.Profile == index) return false;
   working.Profile = index;
+  if (showProfile) showProfile();
   store.SaveSettings();
   if (notifier != nullptr) notifier->Post(external::kProfileChanged, 0, 0);
   return true;

@@ -11,6 +11,7 @@
 #include "settings/SettingsStore.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,9 +29,12 @@ inline constexpr char kResetConfirmTextKey[] = "WARN1";
 inline constexpr char kResetConfirmTitleKey[] = "WARN";
 
 // Profile tab index + 1. Nothing happens (false) when `index` already is
-// the current profile or is not 0 to 4; otherwise Profile = index, the
-// settings are saved and 0x512 (0, 0) is posted.
-bool SelectProfile(SettingsStore& store, DeviceNotifier* notifier, int index);
+// the current profile or is not 0 to 4; otherwise Profile = index,
+// `showProfile` runs (the pages show the new profile, which may repair its
+// macro assignments), then the settings are saved and 0x512 (0, 0) is
+// posted, so the device service reads the profile as it is shown.
+bool SelectProfile(SettingsStore& store, DeviceNotifier* notifier, int index,
+                   const std::function<void()>& showProfile = {});
 
 // Writes the working copy to `path`; the settings file is not touched and
 // nothing is posted. The chosen file takes no lock (no lock file beside it).

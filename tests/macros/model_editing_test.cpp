@@ -51,7 +51,6 @@ TEST_F(EditingTest, MoveAndDelete) {
     int selectionAfter;
   };
   using M = macros::MacroModel;
-  // clang-format off
   const Case cases[] = {
       {"up", &M::MoveUp, 1, {W, D, U}, 0},
       {"up at the first", &M::MoveUp, 0, {D, W, U}, 0},
@@ -62,7 +61,6 @@ TEST_F(EditingTest, MoveAndDelete) {
       {"delete last", &M::DeleteEntry, 2, {D, W}, 1},
       {"delete without selection", &M::DeleteEntry, -1, {D, W, U}, -1},
   };
-  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     notifier.posted.clear();
@@ -132,7 +130,6 @@ TEST_F(EditingTest, InsertMouseClick) {
     std::vector<Bytes> after;
     int selectionAfter;
   };
-  // clang-format off
   const Case cases[] = {
       {"empty list", {}, DelayMode::kReal, -1, {P, T, R, T}, -1},
       {"after a delay", {kDown, kDelay, kUp}, DelayMode::kReal, 1, {D, W, P, T, R, T, U}, 5},
@@ -141,7 +138,6 @@ TEST_F(EditingTest, InsertMouseClick) {
       // Items but no selection: block and list both get the click at the end.
       {"no selection", {kDown, kDelay, kUp}, DelayMode::kReal, -1, {D, W, U, P, T, R, T}, -1},
   };
-  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     notifier.posted.clear();
@@ -212,7 +208,6 @@ TEST_F(EditingTest, EditMovementKeepsDirectionAndLimit) {
     Bytes stored;
     const char* text;
   };
-  // clang-format off
   const Case cases[] = {
       {MacroEntry::Movement(0, 0xF6), 10, 30, {2, 0, 226}, "Up : 30"},
       {MacroEntry::Movement(0x0A, 0), 10, 120, {2, 119, 0}, "RightMove : 119"},
@@ -220,7 +215,6 @@ TEST_F(EditingTest, EditMovementKeepsDirectionAndLimit) {
       {MacroEntry::Movement(0xF6, 0), 10, 120, {2, 136, 0}, "LeftMove : 120"},
       {MacroEntry::Movement(0x01, 0), 1, 5, {2, 5, 0}, "RightMove : 5"},
   };
-  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     PutMacro("Keys", 2, {kDown, c.entry});
@@ -256,7 +250,8 @@ TEST_F(EditingTest, LoopCountAndSwitch) {
   model.ToggleLoop();
   EXPECT_EQ(model.loopText(), "0");
   EXPECT_EQ(macrotest::ValueInFile(FileOf("Keys"), "LoopTime"), "0");
-  EXPECT_TRUE(notifier.posted.empty());  // the switch alone tells nobody
+  // Each switch is announced as every other change of the macro.
+  EXPECT_EQ(notifier.posted, (std::vector<Posted>{{0x514, 2, 0}, {0x514, 2, 0}}));
 
   PutMacro("Looped", 3, {}, 17);
   model.library().LoadMacroList();

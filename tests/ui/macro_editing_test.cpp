@@ -282,7 +282,7 @@ TEST(MacroEditingPage, LoopCountIsKeptTo255) {
     EXPECT_EQ(field->GetWindowText(), "1");
     EXPECT_TRUE(field->IsWindowEnabled());
     EXPECT_NE(e.FileText().find("LoopTime=1"), std::string::npos);
-    EXPECT_TRUE(e.p.ServiceReceived().empty());  // the switch alone is not announced
+    EXPECT_TRUE(e.Announced());
 
     e.p.ClickCentre(kLoopField);
     e.TypeOver("300");

@@ -4,6 +4,7 @@
 #include "app/pages/buttons/AssignmentDialogs.h"
 #include "buttons/menu/BmpMenuContent.h"
 #include "buttons/model/AssignmentMenu.h"
+#include "buttons/model/MacroAssignments.h"
 #include "controls/BitmapBtn.h"
 #include "platform/stdctl/MessageBoxDlg.h"
 
@@ -84,6 +85,16 @@ void CButtonsPage::Complete(const buttons::AssignmentOutcome& outcome) {
 
 void CButtonsPage::ShowAssignmentCaptions() {
   SetCaptions(buttons::ShowAssignmentCaptions(dlg_.Store().working(), MacroNames(), Text()));
+}
+
+void CButtonsPage::MacroLibraryChanged(const std::vector<std::string>& before, const std::string& renamedFrom,
+                                       const std::string& renamedTo) {
+  const std::vector<buttons::AssignmentSlot> changed =
+      buttons::FollowMacroLibrary(dlg_.Store().working(), before, MacroNames(), renamedFrom, renamedTo);
+  if (changed.empty()) return;
+  SetCaptions(buttons::ShowAssignmentCaptions(dlg_.Store().working(), library_.names(), Text()));
+  dlg_.Store().SaveSettings();
+  for (const buttons::AssignmentSlot& c : changed) dlg_.Link().AssignmentChanged(c.profile, c.slot);
 }
 
 void CButtonsPage::SetCaptions(const std::array<std::string, buttons::kCaptionedSlots>& captions) {

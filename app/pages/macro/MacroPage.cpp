@@ -25,7 +25,6 @@ constexpr int kEditMenuTarget = 0;
 constexpr int kMouseClickMenuTarget = 1;
 // Positions of the editing menu's items.
 enum EditMenuItem { kInsertItem = 0, kCopyItem = 1, kCutItem = 2, kPasteItem = 3 };
-constexpr char kMovementPrompt[] = "输入新位移";
 
 platform::Point BelowLeftCorner(const CWnd& w) {
   const platform::Rect r = w.GetWindowRect();
@@ -84,10 +83,17 @@ bool CMacroPage::OpenMacroNameList() {
 
 // ---- library ------------------------------------------------------------------------
 
+std::vector<std::string> CMacroPage::ListedNames() {
+  Model().library().LoadMacroList();
+  return Model().library().names();
+}
+
 void CMacroPage::NewMacro() {
   enableHook_(0);
   view_.SetLoopFieldUsable(true);
+  const std::vector<std::string> before = ListedNames();
   Show(Model().NewMacro(Text("NEWMACRO")));
+  dlg_.ButtonsPage().MacroLibraryChanged(before);
 }
 
 void CMacroPage::RenameMacro() {
@@ -95,14 +101,20 @@ void CMacroPage::RenameMacro() {
   CRenameProfileDlg dialog(&dlg_);
   dialog.SetText(Model().currentName());
   if (dialog.DoModal() != IDOK) return;
-  Show(Model().RenameMacro(dialog.GetText()));
+  const std::vector<std::string> before = ListedNames();
+  const std::string oldName = Model().currentName();
+  const macros::MacroOutcome outcome = Model().RenameMacro(dialog.GetText());
+  Show(outcome);
+  if (outcome.saved) dlg_.ButtonsPage().MacroLibraryChanged(before, oldName, Model().currentName());
 }
 
 void CMacroPage::DeleteMacro() {
   if (!Model().HasMacro()) return;
   if (::MessageBox(&dlg_, Text("WARN2"), Text("WARN"), MB_OKCANCEL) != IDOK) return;
   view_.SetLoopFieldUsable(true);
+  const std::vector<std::string> before = ListedNames();
   Show(Model().DeleteMacro());
+  dlg_.ButtonsPage().MacroLibraryChanged(before);
 }
 
 std::string CMacroPage::AskMacroFile(bool open) {
@@ -118,6 +130,7 @@ void CMacroPage::ImportMacro() {
   if (Model().library().IsFull()) return;
   const std::string path = AskMacroFile(true);
   if (path.empty()) return;
+  const std::vector<std::string> before = ListedNames();
   const macros::MacroOutcome outcome = Model().ImportMacro(path);
   if (outcome.unreadable) {
     TellFileProblem(dlg_, path, "CANNOTREAD");
@@ -125,6 +138,7 @@ void CMacroPage::ImportMacro() {
   }
   view_.SetLoopFieldUsable(true);
   Show(outcome);
+  dlg_.ButtonsPage().MacroLibraryChanged(before);
 }
 
 void CMacroPage::ExportMacro() {
@@ -151,6 +165,8 @@ void CMacroPage::StartInsertRecording() {
 void CMacroPage::StopRecording() {
   if (!Model().recording()) return;
   enableHook_(0);
+  // Every control locked at the start is usable again, the loop count field included.
+  view_.SetLoopFieldUsable(true);
   Show(Model().StopRecording());
   static_cast<CWnd&>(dlg_).RedrawWindow();
 }
@@ -241,8 +257,10 @@ void CMacroPage::OnListMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
-std::optional<int> CMacroPage::AskValue(int value, int largest, const std::string& prompt) {
+std::optional<int> CMacroPage::AskValue(CEditDelay::Purpose purpose, int value, int largest,
+                                        const std::string& prompt) {
   CEditDelay dialog(&dlg_);
+  dialog.SetPurpose(purpose);
   dialog.SetValue(value);
   dialog.SetLargest(largest);
   dialog.SetPrompt(prompt);
@@ -252,8 +270,8 @@ std::optional<int> CMacroPage::AskValue(int value, int largest, const std::strin
 
 void CMacroPage::EditDelay(int index) {
   if (Model().recording()) return;
-  const auto ms = AskValue(Model().DelayDialogValue(index), macros::MacroEditor::kLongestEditedDelayMs,
-                           Text("INSERTNEWDELAY"));
+  const auto ms = AskValue(CEditDelay::Purpose::kDelay, Model().DelayDialogValue(index),
+                           macros::MacroEditor::kLongestEditedDelayMs, Text("INSERTNEWDELAY"));
   if (ms) Show(Model().EditDelay(index, *ms));
 }
 
@@ -261,7 +279,8 @@ void CMacroPage::EditMovement(int index) {
   if (Model().recording()) return;
   const macros::Movement movement = Model().MovementDialogValue(index);
   if (movement.direction == macros::MoveDirection::kNone) return;
-  const auto size = AskValue(movement.size, macros::MovementLimit(movement.direction), kMovementPrompt);
+  const auto size = AskValue(CEditDelay::Purpose::kMovement, movement.size,
+                             macros::MovementLimit(movement.direction), Text("INSERTNEWMOVE"));
   if (size) Show(Model().EditMovement(index, *size));
 }
 

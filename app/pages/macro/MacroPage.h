@@ -12,10 +12,12 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/pages/MacroPageActions.h"
 #include "app/pages/files/FileQuestion.h"
 #include "app/pages/macro/MacroPageView.h"
+#include "macros/dialogs/EditDelay.h"
 #include "macros/model/MacroModel.h"
 
 namespace app {
@@ -69,6 +71,9 @@ class CMacroPage : public MacroPageActions {
  private:
   void Show(const macros::MacroOutcome& outcome);
   std::string Text(const char* key) const;
+  // The library list as the settings file holds it now: what a library
+  // operation starts from, for the buttons that play its macros.
+  std::vector<std::string> ListedNames();
   // The model's selection taken from the list, where the user made it.
   void TakeListSelection();
   void OpenEditMenuAt(platform::Point screen);
@@ -77,7 +82,7 @@ class CMacroPage : public MacroPageActions {
   void EditDelay(int index);
   void EditMovement(int index);
   // Runs the value dialog; the value typed on OK, nothing on Cancel.
-  std::optional<int> AskValue(int value, int largest, const std::string& prompt);
+  std::optional<int> AskValue(CEditDelay::Purpose purpose, int value, int largest, const std::string& prompt);
   // Runs the open or save dialog for macro files; the chosen path or empty.
   std::string AskMacroFile(bool open);
 

@@ -19,7 +19,7 @@ std::string CProfileCommands::AskProfileFile(bool open) {
 }
 
 void CProfileCommands::SelectProfile(int index) {
-  if (settings::SelectProfile(dlg_.Store(), &dlg_.Link(), index)) dlg_.RefreshPages();
+  settings::SelectProfile(dlg_.Store(), &dlg_.Link(), index, [this] { dlg_.RefreshPages(); });
 }
 
 void CProfileCommands::ExportProfile() {
