@@ -48,6 +48,8 @@ std::vector<std::string> BrowserArguments(const std::string& commandLine, const 
     std::string program = text.substr(0, pos);
     if (IsProgramFile(program)) return {program, address};
   }
+  // No blank follows a path that is the whole text.
+  if (IsProgramFile(text)) return {text, address};
   std::vector<std::string> argv = Words(text);
   argv.push_back(address);
   return argv;

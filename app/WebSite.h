@@ -12,10 +12,10 @@
 namespace app {
 
 // The argument vector that opens `address` with the browser command line
-// `commandLine`: the program path found by the blank scan and the address
-// (the arguments after the path are dropped); when no prefix names an
-// existing file, the words of the text and the address. Empty when the
-// command line is empty.
+// `commandLine`: the program path found by the blank scan (or the whole
+// text, when it names a file) and the address (the arguments after the path
+// are dropped); when no prefix names an existing file, the words of the text
+// and the address. Empty when the command line is empty.
 std::vector<std::string> BrowserArguments(const std::string& commandLine, const std::string& address);
 
 // Starts the default browser with `address`; 0 when it was started, -1 when

@@ -37,6 +37,9 @@ TEST_F(BrowserArgumentsTest, ProgramPathIsFoundByTheBlankScan) {
       // Unquoted path with a blank: the later blank ends the program path, the
       // arguments after it are dropped.
       {program + " --new-window %1", {program, addr}},
+      // The whole text is the path: no blank follows it.
+      {program, {program, addr}},
+      {"\"" + program + "\"", {program, addr}},
       // Quoted, with white space around it.
       {"  \"" + program + "\" -url \t", {program, addr}},
       // Quotes anywhere are removed, one at a time.

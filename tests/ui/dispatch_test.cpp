@@ -387,22 +387,26 @@ TEST(Dispatch, ColourPickedIsSavedAndAnnounced) {
 }
 
 TEST(Dispatch, WebButtonStartsTheBrowserWithTheAddressAsItsOwnArgument) {
-  ProgramHarness p;
-  // A browser whose path holds a blank, named without quotes.
-  const std::string folder = p.Root() + "my browser/";
-  const std::string out = p.Root() + "args.txt";
-  ProgramHarness::WriteFile(folder + "open",
-                            "#!/bin/sh\nfor a in \"$@\"; do printf '[%s]' \"$a\"; done > '" + out + "'\n");
-  testsupport::sys::MakeExecutable(folder + "open");
-  {
-    const testsupport::EnvGuard browser("BROWSER", folder + "open --new-window");
-    p.Run([&] {
-      p.ClickCentre(app::ControlRect(app::Ctl::kWeb));
-      for (int i = 0; i < 200 && !std::filesystem::exists(out); ++i) ::usleep(10000);
-    });
+  // A browser whose path holds a blank, named without quotes, with and
+  // without arguments after it.
+  for (const char* arguments : {" --new-window", ""}) {
+    SCOPED_TRACE(arguments);
+    ProgramHarness p;
+    const std::string folder = p.Root() + "my browser/";
+    const std::string out = p.Root() + "args.txt";
+    ProgramHarness::WriteFile(folder + "open", "#!/bin/sh\nfor a in \"$@\"; do printf '[%s]' \"$a\"; done > '" +
+                                                   out + "'\n");
+    testsupport::sys::MakeExecutable(folder + "open");
+    {
+      const testsupport::EnvGuard browser("BROWSER", folder + "open" + arguments);
+      p.Run([&] {
+        p.ClickCentre(app::ControlRect(app::Ctl::kWeb));
+        for (int i = 0; i < 200 && !std::filesystem::exists(out); ++i) ::usleep(10000);
+      });
+    }
+    for (int i = 0; i < 100 && ProgramHarness::ReadFile(out).empty(); ++i) ::usleep(10000);
+    EXPECT_EQ(ProgramHarness::ReadFile(out), "[https://www.brontel.example/]");
   }
-  for (int i = 0; i < 100 && ProgramHarness::ReadFile(out).empty(); ++i) ::usleep(10000);
-  EXPECT_EQ(ProgramHarness::ReadFile(out), "[https://www.brontel.example/]");
 }
 
 }  // namespace
