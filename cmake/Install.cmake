@@ -8,10 +8,13 @@
 #   P/bin/brontel-devsvc            device-service stand-in from that folder
 #   P/share/applications/brontel-config.desktop
 #   P/share/icons/hicolor/<size>/apps/brontel-config.png
+#   P/share/man/man1/brontel-config.1.gz, brontel-devsvc.1.gz
+#   P/share/doc/brontel-config/copyright, changelog.gz
 # and `cpack -G DEB` in the build folder makes the Debian package of the same
 # tree, installing into /usr.
 #
-# Sections: program folder, launchers, icon, desktop entry, Debian package, tests.
+# Sections: program folder, launchers, icon, desktop entry, manual pages and
+# documents, Debian package, tests.
 
 set(BRONTEL_INSTALL_PROGRAM_DIR lib/brontel-config)
 set(BRONTEL_PACKAGING_DIR ${CMAKE_SOURCE_DIR}/packaging)
@@ -63,6 +66,29 @@ install(FILES ${BRONTEL_WINDOW_ICON} DESTINATION ${BRONTEL_INSTALL_PROGRAM_DIR})
 install(CODE "set(BRONTEL_DESKTOP_TEMPLATE \"${BRONTEL_PACKAGING_DIR}/brontel-config.desktop.in\")")
 install(SCRIPT ${BRONTEL_PACKAGING_DIR}/InstallDesktopEntry.cmake)
 
+# ---- manual pages and documents --------------------------------------------
+# Where Debian keeps them, the manual pages and the changelog compressed as it
+# wants them: gzip -9n, so the archive holds no file name and no time stamp.
+find_program(BRONTEL_GZIP gzip REQUIRED)
+set(BRONTEL_DOC_DIR ${BRONTEL_PACKAGING_BINARY_DIR}/doc)
+set(BRONTEL_GZIPPED)
+foreach(BRONTEL_DOC man/brontel-config.1 man/brontel-devsvc.1 debian/changelog)
+  get_filename_component(BRONTEL_DOC_NAME ${BRONTEL_DOC} NAME)
+  set(BRONTEL_DOC_COPY ${BRONTEL_DOC_DIR}/${BRONTEL_DOC_NAME})
+  add_custom_command(
+    OUTPUT ${BRONTEL_DOC_COPY}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${BRONTEL_PACKAGING_DIR}/${BRONTEL_DOC} ${BRONTEL_DOC_COPY}
+    COMMAND ${BRONTEL_GZIP} -9nf ${BRONTEL_DOC_COPY}
+    DEPENDS ${BRONTEL_PACKAGING_DIR}/${BRONTEL_DOC}
+    VERBATIM)
+  list(APPEND BRONTEL_GZIPPED ${BRONTEL_DOC_COPY}.gz)
+endforeach()
+add_custom_target(brontel_docs ALL DEPENDS ${BRONTEL_GZIPPED})
+install(FILES ${BRONTEL_DOC_DIR}/brontel-config.1.gz ${BRONTEL_DOC_DIR}/brontel-devsvc.1.gz
+        DESTINATION share/man/man1)
+install(FILES ${BRONTEL_PACKAGING_DIR}/debian/copyright ${BRONTEL_DOC_DIR}/changelog.gz
+        DESTINATION share/doc/brontel-config)
+
 # ---- Debian package --------------------------------------------------------
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME brontel-config)
@@ -90,7 +116,15 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 find_program(BRONTEL_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(BRONTEL_DPKG_SHLIBDEPS)
-  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  # Worked out by dpkg-shlibdeps when the package is made
+  # (packaging/DebianDepends.cmake), not by cpack's own scan, which would
+  # also give the package maintainer scripts that run ldconfig for the hook
+  # library, a plugin of the program folder that no other program loads.
+  set(CPACK_BRONTEL_SHLIBDEPS ${BRONTEL_DPKG_SHLIBDEPS})
+  set(CPACK_BRONTEL_ELF_FILES ${BRONTEL_PROGRAM_DIR}/brontel-config ${BRONTEL_PROGRAM_DIR}/brontel-devsvc
+                              ${BRONTEL_PROGRAM_DIR}/KBHook.so)
+  set(CPACK_BRONTEL_SHLIBDEPS_DIR ${BRONTEL_PACKAGING_BINARY_DIR}/shlibdeps)
+  set(CPACK_PROJECT_CONFIG_FILE ${BRONTEL_PACKAGING_DIR}/DebianDepends.cmake)
 else()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libc6, libstdc++6, libgcc-s1, libsdl2-2.0-0, libpng16-16, libjpeg62-turbo, libfreetype6, libfontconfig1, libx11-6, libxi6")

@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libpng-dev libjpeg62-turbo-dev libfreetype-dev libfontconfig-dev
   libx11-dev libxi-dev libdbus-1-dev dbus-daemon
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils openbox imagemagick xdg-utils desktop-file-utils
+  xvfb xauth xdotool x11-utils openbox imagemagick xdg-utils desktop-file-utils lintian man-db
   fonts-dejavu-core fonts-liberation2
 )
 missing=()

@@ -1,6 +1,7 @@
 // The Debian package `cpack -G DEB` makes from this build: its control
-// fields and dependencies, every file of the program under /usr, and the
-// desktop entry and programs as they are unpacked.
+// fields and dependencies, every file of the program under /usr, the
+// desktop entry and programs as they are unpacked, its copyright file,
+// changelog and manual pages, and what Debian's lintian says of it.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -104,7 +105,9 @@ TEST_F(DebianPackageTest, HoldsTheProgramUnderUsrOnly) {
         "./usr/lib/brontel-config/skins/skin_main.ini",
         "./usr/lib/brontel-config/skins/home_normal.png", "./usr/share/applications/brontel-config.desktop",
         "./usr/share/icons/hicolor/48x48/apps/brontel-config.png",
-        "./usr/share/icons/hicolor/256x256/apps/brontel-config.png"}) {
+        "./usr/share/icons/hicolor/256x256/apps/brontel-config.png",
+        "./usr/share/man/man1/brontel-config.1.gz", "./usr/share/man/man1/brontel-devsvc.1.gz",
+        "./usr/share/doc/brontel-config/copyright", "./usr/share/doc/brontel-config/changelog.gz"}) {
     EXPECT_EQ(paths.count(file), 1u) << file << " not in the package";
   }
 }
@@ -131,6 +134,36 @@ TEST_F(DebianPackageTest, UnpackedEntryAndProgramsWorkFromUsr) {
       RunCommand({"nm", "-D", "--defined-only", root + "/usr/lib/brontel-config/brontel-config"});
   ASSERT_TRUE(symbols.Succeeded()) << symbols.Describe();
   EXPECT_NE(symbols.output.find(" brontel_post_message\n"), std::string::npos);
+}
+
+TEST_F(DebianPackageTest, CopyrightNamesTheLicenceAndTheChangelogTheVersion) {
+  const std::string root = folder_ + "/docs";
+  const CommandResult unpack = RunCommand({"dpkg-deb", "-x", package_, root});
+  ASSERT_TRUE(unpack.Succeeded()) << unpack.Describe();
+  const std::optional<std::string> copyright = e2e::ReadText(root + "/usr/share/doc/brontel-config/copyright");
+  ASSERT_TRUE(copyright);
+  EXPECT_NE(copyright->find("\nLicense: Expat\n"), std::string::npos) << *copyright;
+  const CommandResult changelog =
+      RunCommand({"gzip", "-dc", root + "/usr/share/doc/brontel-config/changelog.gz"});
+  ASSERT_TRUE(changelog.Succeeded()) << changelog.Describe();
+  EXPECT_EQ(changelog.output.rfind(std::string("brontel-config (") + BRONTEL_PROJECT_VERSION + ") ", 0), 0u)
+      << "the newest entry is this version:\n" << changelog.output;
+  // Each manual page is one a reader can show.
+  for (const char* page : {"brontel-config", "brontel-devsvc"}) {
+    const CommandResult shown = RunCommand(
+        {"man", "-l", root + "/usr/share/man/man1/" + page + ".1.gz"}, {{"MANWIDTH", "80"}, {"PAGER", "cat"}});
+    ASSERT_TRUE(shown.Succeeded()) << shown.Describe();
+    EXPECT_NE(shown.output.find(page), std::string::npos) << shown.output;
+  }
+}
+
+TEST_F(DebianPackageTest, LintianFindsNoErrorAndNoWarning) {
+  const CommandResult run =
+      RunCommand({"lintian", "--fail-on", "error,warning", package_}, {}, std::chrono::seconds(180));
+  EXPECT_TRUE(run.Succeeded()) << run.Describe();
+  std::istringstream lines(run.output);
+  for (std::string line; std::getline(lines, line);)
+    EXPECT_FALSE(line.rfind("E: ", 0) == 0 || line.rfind("W: ", 0) == 0) << line;
 }
 
 }  // namespace
