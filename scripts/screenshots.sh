@@ -5,8 +5,9 @@
 # sub-menu open, the key, XShoot and DPI-shift dialogs opened from that menu,
 # the macro delay and rename dialogs, the macro name list open over the macro
 # page, the save and open forms of the file dialog (the program's own; a
-# home folder of its own gives it places), and the fire-key dialog (which no menu
-# entry opens; the helper brontel-dialogshot shows it with the same skin).
+# home folder of its own gives it places), and the fire-key dialog and the
+# movement editor (which the program's window cannot reach here; the helper
+# brontel-dialogshot shows them with the same skin).
 # Usage: scripts/screenshots.sh [output-folder] [build-folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -184,16 +185,25 @@ for form in "491 139 568 163 save-dialog" "438 139 488 163 open-dialog"; do
   xdotool key Escape && wait_popups 0
 done
 
-# ---- the fire-key dialog -------------------------------------------------------
 kill "$program_pid" && wait "$program_pid" 2>/dev/null || true
-"$dialogshot" "$build/program" >/dev/null 2>&1 &
-helper_pid=$!
-pids+=("$helper_pid")
-for _ in $(seq 100); do
-  popup_lines=$(popups "$helper_pid" none | awk '$3 != 900' | sort -n)
-  [ -n "$popup_lines" ] && break
-  sleep 0.05
-done
-read -r dx dy dw dh <<<"$popup_lines"
-sleep 0.5
-shoot_rect "$dx" "$dy" "$dw" "$dh" firekey-dialog
+# ---- the fire-key dialog and the movement editor --------------------------------
+# Shown by the helper: no menu entry opens the first, and a recorded macro
+# holds no movement to open the second on. $1 is the helper's dialog, $2 the
+# picture's name.
+helper_shot() {
+  "$dialogshot" "$build/program" "$1" >/dev/null 2>&1 &
+  helper_pid=$!
+  pids+=("$helper_pid")
+  for _ in $(seq 200); do
+    popup_lines=$(popups "$helper_pid" none 2>/dev/null | awk '$3 != 900' | sort -n)
+    [ -n "$popup_lines" ] && break
+    sleep 0.05
+  done
+  [ -n "$popup_lines" ] || { echo "brontel-dialogshot $1 showed no dialog" >&2; exit 1; }
+  read -r dx dy dw dh <<<"$popup_lines"
+  sleep 0.5
+  shoot_rect "$dx" "$dy" "$dw" "$dh" "$2"
+  kill "$helper_pid" && wait "$helper_pid" 2>/dev/null || true
+}
+helper_shot firekey firekey-dialog
+helper_shot movement movement-dialog

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "buttons/model/FunctionCodes.h"
-#include "settings/Utf16Text.h"
+#include "common/Utf16Text.h"
 
 namespace buttons {
 namespace {

@@ -9,11 +9,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/LayoutTables.h"
 #include "controls/BitmapBtn.h"
 #include "macros/model/MacroFile.h"
 #include "platform/stdctl/MessageBoxDlg.h"
-#include "settings/Utf16Text.h"
+#include "common/Utf16Text.h"
+#include "tests/support/Geometry.h"
 #include "tests/ui/support/ProgramHarness.h"
 
 namespace {
@@ -21,20 +21,11 @@ namespace {
 using app::Ctl;
 using platform::Rect;
 using platform::os::EndpointMessage;
+using testsupport::Centre;
 using uitest::ProgramHarness;
 
 constexpr std::uint8_t kMacro = 6;
 constexpr std::uint8_t kOff = 7;
-
-Rect RectOf(Ctl c) {
-  for (const app::PageLayout& layout : app::PageLayouts())
-    for (const app::ControlRow& row : layout.controls)
-      if (row.ctl == c) return row.rect;
-  ADD_FAILURE() << "no control " << int(c);
-  return {};
-}
-
-platform::Point Centre(const Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
 // What one assignment plays, as the file holds it.
 struct Plays {
@@ -76,7 +67,7 @@ class MacroAssignments : public ::testing::Test {
     return {a.Function, a.Param2, settings::Utf16ToUtf8(a.MacroNameText())};
   }
   std::string Caption(int slot) { return p.Dialog()->Controls().Button(Ctl::kAssign1 + slot)->GetCaption(); }
-  void Click(Ctl c) { p.ClickCentre(RectOf(c)); }
+  void Click(Ctl c) { p.Click(c); }
   void OpenMacroPage() {
     Click(Ctl::kMacroPageBtn);
     p.ServiceReceived();

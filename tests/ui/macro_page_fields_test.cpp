@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/LayoutTables.h"
 #include "controls/ClrEdit.h"
 #include "macros/model/MacroFile.h"
 #include "skin/CaptionFace.h"
@@ -21,14 +20,6 @@ using app::Ctl;
 using platform::Rect;
 using platform::os::EndpointMessage;
 using uitest::ProgramHarness;
-
-Rect RectOf(Ctl c) {
-  for (const app::PageLayout& layout : app::PageLayouts())
-    for (const app::ControlRow& row : layout.controls)
-      if (row.ctl == c) return row.rect;
-  ADD_FAILURE() << "no control " << int(c);
-  return {};
-}
 
 // One macro "Loop" of one key press, listed in slot 1 (slot 0 free).
 class MacroPageFields : public ::testing::Test {
@@ -43,7 +34,7 @@ class MacroPageFields : public ::testing::Test {
     block[0] = macros::MacroEntry::Key(0x04, true);
     ASSERT_TRUE(macros::WriteMacroFile(file, block, 1, 0));
   }
-  void Click(Ctl c) { p.ClickCentre(RectOf(c)); }
+  void Click(Ctl c) { p.Click(c); }
   bool Enabled(Ctl c) { return p.Dialog()->Controls().Window(c)->IsWindowEnabled(); }
   void Enter() {
     Click(Ctl::kMacroPageBtn);

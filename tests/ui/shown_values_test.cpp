@@ -8,12 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app/LayoutTables.h"
 #include "controls/BitmapBtn.h"
 #include "controls/PngHSliderBar.h"
 #include "controls/SliderMath.h"
 #include "pages/OwnColorSelect.h"
 #include "settings/FactoryValues.h"
+#include "tests/support/Geometry.h"
 #include "tests/ui/support/ProgramHarness.h"
 
 namespace {
@@ -22,18 +22,8 @@ using app::Ctl;
 using platform::Point;
 using platform::Rect;
 using platform::os::EndpointMessage;
+using testsupport::Centre;
 using uitest::ProgramHarness;
-
-Point Centre(const Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
-
-// The main window's rectangle of a control, from the layout tables.
-Rect RectOf(Ctl c) {
-  for (const app::PageLayout& layout : app::PageLayouts())
-    for (const app::ControlRow& row : layout.controls)
-      if (row.ctl == c) return row.rect;
-  ADD_FAILURE() << "no control " << int(c);
-  return {};
-}
 
 constexpr Ctl kStages[] = {Ctl::kDpiStage1, Ctl::kDpiStage2, Ctl::kDpiStage3, Ctl::kDpiStage4};
 constexpr Ctl kTabs[] = {Ctl::kProfileTab1, Ctl::kProfileTab2, Ctl::kProfileTab3, Ctl::kProfileTab4,
@@ -56,7 +46,7 @@ class ShownValues : public ::testing::Test {
   ProgramHarness p;
 
   const app::MainControls& C() { return p.Dialog()->Controls(); }
-  void Click(Ctl c) { p.ClickCentre(RectOf(c)); }
+  void Click(Ctl c) { p.Click(c); }
   void OpenLighting() { Click(Ctl::kLightingPageBtn); }
   void OpenPerformance() { Click(Ctl::kPerformancePageBtn); }
   void OpenButtons() { Click(Ctl::kButtonsPageBtn); }
@@ -232,7 +222,7 @@ TEST_F(ShownValues, ColourFieldsShowTheStoredColourAndTheStepButtonsWorkFromTheS
     ProgramHarness run;
     ASSERT_TRUE(run.WriteFactorySettings([&](settings::MouseSettings& s) { s.LedColor = c.stored; }));
     run.Run([&] {
-      run.ClickCentre(RectOf(Ctl::kLightingPageBtn));
+      run.Click(Ctl::kLightingPageBtn);
       COwnColorSelect* picker = run.Dialog()->Controls().ColourPicker();
       ASSERT_NE(picker, nullptr);
       std::vector<std::string> fields;

@@ -13,6 +13,7 @@
 #include "macros/dialogs/EditDelay.h"
 #include "macros/model/MacroFile.h"
 #include "platform/gfx/Color.h"
+#include "tests/support/Geometry.h"
 #include "tests/ui/support/ProgramHarness.h"
 
 namespace {
@@ -20,8 +21,6 @@ namespace {
 using platform::Point;
 using platform::Rect;
 using uitest::ProgramHarness;
-
-constexpr Rect kMacroPageButton{706, 378, 834, 409};
 
 Point Item(int i) { return {150, 183 + 20 * i + 10}; }
 
@@ -60,8 +59,7 @@ class ValueDialogs : public ::testing::Test {
       for (const auto& l : labels) shown.texts.push_back(l.second);
       shown.pixels = p.H().Pixels(dialog);
       const Rect r = w->GetWindowRect();
-      p.H().Click({r.left + (CEditDelay::kCancelRect.left + CEditDelay::kCancelRect.right) / 2,
-                   r.top + (CEditDelay::kCancelRect.top + CEditDelay::kCancelRect.bottom) / 2});
+      p.H().Click(testsupport::At(r.TopLeft(), testsupport::Centre(CEditDelay::kCancelRect)));
     });
     p.H().DoubleClick(Item(item));
     p.H().Pump();
@@ -79,7 +77,7 @@ bool HasCjk(const std::string& text) {
 
 TEST_F(ValueDialogs, EachDialogSpeaksOfWhatItEdits) {
   p.Run([&] {
-    p.ClickCentre(kMacroPageButton);
+    p.Click(app::Ctl::kMacroPageBtn);
     const Shown delay = Open(0);
     const Shown movement = Open(1);
     ASSERT_FALSE(delay.texts.empty());
@@ -95,7 +93,7 @@ TEST_F(ValueDialogs, EachDialogSpeaksOfWhatItEdits) {
 
 TEST_F(ValueDialogs, NumberFieldSitsInTheFrameOfItsPicture) {
   p.Run([&] {
-    p.ClickCentre(kMacroPageButton);
+    p.Click(app::Ctl::kMacroPageBtn);
     for (int item : {0, 1}) {
       SCOPED_TRACE(item);
       const Shown shown = Open(item);

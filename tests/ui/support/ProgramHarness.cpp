@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/ControlRects.h"
+#include "common/LayoutTables.h"
 #include "platform/os/Folders.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsRules.h"
@@ -65,6 +67,8 @@ HWND ProgramHarness::Main() const { return ::FindWindow(app::CConfigDlg::kWindow
 HWND ProgramHarness::At(const platform::Rect& r) const {
   return ::WindowFromPoint({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
 }
+
+platform::Rect ProgramHarness::ControlRect(app::Ctl c) { return app::ControlRect(c); }
 
 void ProgramHarness::ClickCentre(const platform::Rect& r) {
   headless_.Click({(r.left + r.right) / 2, (r.top + r.bottom) / 2});

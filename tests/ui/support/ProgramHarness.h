@@ -58,6 +58,10 @@ class ProgramHarness {
   HWND Main() const;
   // Click at the centre of a rectangle of the main window and pump.
   void ClickCentre(const platform::Rect& r);
+  // A control's rectangle in the main window, from the layout tables, and a
+  // click at its centre.
+  static platform::Rect ControlRect(app::Ctl c);
+  void Click(app::Ctl c) { ClickCentre(ControlRect(c)); }
   // The deepest visible window at the centre of a window rectangle.
   HWND At(const platform::Rect& r) const;
   // Whether a control is visible (and not covered) at its rectangle.
