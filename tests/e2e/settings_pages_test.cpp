@@ -116,7 +116,10 @@ class SettingsPages : public Journey {
         !r) {
       return r;
     }
-    return WaitForBlock(SettingsPath(), "Setting", "DPI_INFO3", Le32({-1, level, -1, -1}), 4);
+    // A first start's stage is not set in the file: acting on it stores
+    // what the page shows for it (separate X/Y off, the factory X and Y
+    // levels) beside the new level.
+    return WaitForBlock(SettingsPath(), "Setting", "DPI_INFO3", Le32({0, level, 6, 6}), 4);
   }
 };
 
