@@ -23,6 +23,21 @@ constexpr platform::Argb kNameListBackground = platform::MakeArgb(255, 30, 30, 3
 
 class Window : public Journey {
  protected:
+  // The program started (with the stand-in) and showing the buttons page.
+  ::testing::AssertionResult StartOnButtonsPage() {
+    if (auto r = StartService(); !r) return r;
+    if (auto r = StartProgram(); !r) return r;
+    if (auto r = WaitForPage(Page::kHome); !r) return r;
+    if (auto r = Click(layout::Route(Page::kButtons).homeButton); !r) return r;
+    return WaitForPage(Page::kButtons);
+  }
+  // Its own minimise button clicked, and the window gone from the screen.
+  ::testing::AssertionResult MinimiseAndSeeItGo() {
+    if (auto r = Click(layout::kMinimise); !r) return r;
+    return WaitUntil(
+        "the window minimised (not mapped)", [&] { return !MainShown(); },
+        [] { return std::string("still shown"); });
+  }
   // Whether the program's main window is mapped (shown, not minimised).
   bool MainShown() {
     for (const std::string& id : X().VisibleWindowsOf(Program().Pid())) {
@@ -95,16 +110,9 @@ class Window : public Journey {
 
 TEST_F(Window, MinimisedAndRestoredUnderAWindowManagerTakesClicks) {
   ASSERT_TRUE(StartWindowManager());
-  ASSERT_TRUE(StartService());
-  ASSERT_TRUE(StartProgram());
-  ASSERT_TRUE(WaitForPage(Page::kHome));
-  ASSERT_TRUE(Click(layout::Route(Page::kButtons).homeButton));
-  ASSERT_TRUE(WaitForPage(Page::kButtons));
+  ASSERT_TRUE(StartOnButtonsPage());
 
-  ASSERT_TRUE(Click(layout::kMinimise));
-  ASSERT_TRUE(WaitUntil(
-      "the window minimised (not mapped)", [&] { return !MainShown(); },
-      [] { return std::string("still shown"); }));
+  ASSERT_TRUE(MinimiseAndSeeItGo());
   // What a task bar click does.
   ASSERT_TRUE(Xdo({"windowactivate", "--sync", WindowId()}, "the window restored"));
   ASSERT_TRUE(WaitUntil(
@@ -115,11 +123,7 @@ TEST_F(Window, MinimisedAndRestoredUnderAWindowManagerTakesClicks) {
 }
 
 TEST_F(Window, MinimiseWithoutAWindowManagerLeavesTheWindowUsable) {
-  ASSERT_TRUE(StartService());
-  ASSERT_TRUE(StartProgram());
-  ASSERT_TRUE(WaitForPage(Page::kHome));
-  ASSERT_TRUE(Click(layout::Route(Page::kButtons).homeButton));
-  ASSERT_TRUE(WaitForPage(Page::kButtons));
+  ASSERT_TRUE(StartOnButtonsPage());
   // Nobody is there to minimise it: it stays shown, and must stay usable.
   ASSERT_TRUE(Click(layout::kMinimise));
   std::this_thread::sleep_for(300ms);
@@ -211,15 +215,8 @@ TEST_F(Window, DragBegunOutsideTheWindowShowsNoHoverLook) {
 
 TEST_F(Window, SecondStartBringsTheMinimisedWindowBackToTheFront) {
   ASSERT_TRUE(StartWindowManager());
-  ASSERT_TRUE(StartService());
-  ASSERT_TRUE(StartProgram());
-  ASSERT_TRUE(WaitForPage(Page::kHome));
-  ASSERT_TRUE(Click(layout::Route(Page::kButtons).homeButton));
-  ASSERT_TRUE(WaitForPage(Page::kButtons));
-  ASSERT_TRUE(Click(layout::kMinimise));
-  ASSERT_TRUE(WaitUntil(
-      "the window minimised (not mapped)", [&] { return !MainShown(); },
-      [] { return std::string("still shown"); }));
+  ASSERT_TRUE(StartOnButtonsPage());
+  ASSERT_TRUE(MinimiseAndSeeItGo());
 
   ChildProcess second;
   ASSERT_TRUE(StartSecondProgram(second));
