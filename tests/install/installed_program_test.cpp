@@ -79,15 +79,17 @@ TEST(InstalledProgram, LauncherFromAnotherFolderShowsTheHomePage) {
                             {.errorFile = errorLog}))
       << program.Error();
 
-  std::vector<std::string> windows;
+  std::optional<std::pair<std::string, platform::Rect>> window;
   ASSERT_TRUE(WaitFor(
       [&] {
-        windows = x.FindWindows("^Brontel gaming mouse$");
-        return !windows.empty() || !program.Running();
+        window = x.FindLiveWindow("^Brontel gaming mouse$");
+        return window || !program.Running();
       },
       kStartTimeout) &&
-              !windows.empty())
-      << "no window \"Brontel gaming mouse\" (the program's errors: " << errorLog << ")";
+              window)
+      << "no window \"Brontel gaming mouse\"; the program " << (program.Running() ? "runs" : "ended")
+      << ", its errors (" << errorLog << "):\n"
+      << e2e::ReadText(errorLog).value_or("");
 
   // The launcher handed over to the installed executable itself, which found
   // its folder from there.
@@ -98,8 +100,7 @@ TEST(InstalledProgram, LauncherFromAnotherFolderShowsTheHomePage) {
   EXPECT_NE(e2e::ReadText(proc + "/maps").value_or("").find(hook), std::string::npos)
       << hook << " is not mapped";
 
-  const std::optional<platform::Rect> rect = x.WindowRect(windows[0]);
-  ASSERT_TRUE(rect) << x.Error();
+  const std::optional<platform::Rect> rect = window->second;
   EXPECT_EQ(rect->Width(), 900);
   EXPECT_EQ(rect->Height(), 660);
 

@@ -210,12 +210,12 @@ void Journey::TearDown() {
   if (!program_.Start({ProgramDir() + "brontel-config"}, env, {.errorFile = ProgramErrorLog()})) {
     return Failure("the program started", program_.Error());
   }
-  std::vector<std::string> windows;
+  std::optional<std::pair<std::string, platform::Rect>> window;
   ::testing::AssertionResult shown = WaitUntil(
       std::string("a window named \"") + kWindowTitle + "\"",
       [&] {
-        windows = x_.FindWindows(std::string("^") + kWindowTitle + "$");
-        return !windows.empty() || !program_.Running();
+        window = x_.FindLiveWindow(std::string("^") + kWindowTitle + "$");
+        return window || !program_.Running();
       },
       [&] { return std::string("no such window"); });
   if (!shown) {
@@ -242,13 +242,13 @@ void Journey::TearDown() {
     std::cout << "the processes' local sockets: " << sockets << "\n";
     return shown;
   }
-  if (windows.empty()) {
+  if (!window) {
     const std::optional<int> code = program_.WaitExit(0ms);
     return Failure("the program running with its window",
                    "it ended with code " + std::to_string(code.value_or(-1)) + " (standard error in " +
                        ProgramErrorLog() + ")");
   }
-  windowId_ = windows.front();
+  windowId_ = window->first;
   return ::testing::AssertionSuccess();
 }
 

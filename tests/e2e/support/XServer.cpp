@@ -65,6 +65,14 @@ std::vector<std::string> XServer::FindWindows(const std::string& namePattern) {
   return SearchWindows({"--name", namePattern});
 }
 
+std::optional<std::pair<std::string, platform::Rect>> XServer::FindLiveWindow(
+    const std::string& namePattern) {
+  for (const std::string& id : FindWindows(namePattern)) {
+    if (std::optional<platform::Rect> rect = WindowRect(id)) return std::make_pair(id, *rect);
+  }
+  return std::nullopt;
+}
+
 std::vector<std::string> XServer::VisibleWindowsOf(int pid) {
   return SearchWindows({"--onlyvisible", "--pid", std::to_string(pid)});
 }
@@ -88,8 +96,8 @@ std::optional<platform::Rect> XServer::WindowRect(const std::string& windowId) {
 bool XServer::SaveScreenshot(const std::string& path) {
   std::string why;
   // One thread: on a busy machine import's thread pool makes it crawl.
-  if (RunCommand({"import", "-window", "root", "png:" + path}, ClientEnvironment({{"MAGICK_THREAD_LIMIT", "1"}}),
-                 20s, &why)) {
+  if (RunCommand({"import", "-window", "root", "png:" + path},
+                 ClientEnvironment({{"MAGICK_THREAD_LIMIT", "1"}}), 20s, &why)) {
     return true;
   }
   const platform::Bitmap screen = Capture({0, 0, kScreenWidth, kScreenHeight});

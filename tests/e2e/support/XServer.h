@@ -6,6 +6,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/gfx/Bitmap.h"
@@ -41,6 +42,11 @@ class XServer {
 
   // Ids of the windows whose name matches the regular expression.
   std::vector<std::string> FindWindows(const std::string& namePattern);
+
+  // Of the windows whose name matches, the first that still exists, with its
+  // rectangle: a window found by name may be gone a moment later (a toolkit
+  // that replaces a window it created), so both are read together.
+  std::optional<std::pair<std::string, platform::Rect>> FindLiveWindow(const std::string& namePattern);
 
   // Ids of the shown windows of process `pid`.
   std::vector<std::string> VisibleWindowsOf(int pid);
