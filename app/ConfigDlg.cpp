@@ -16,9 +16,11 @@
 #include "app/pages/profiles/ProfileCommands.h"
 #include "controls/BitmapBtn.h"
 #include "controls/ClrEdit.h"
+#include "controls/PngHSliderBar.h"
 #include "controls/SliderReports.h"
 #include "external/HookLibrary.h"
 #include "macros/controls/ListBoxEx.h"
+#include "macros/controls/MacroNameMenu.h"
 #include "macros/model/MacroBlock.h"
 #include "pages/model/LightingActions.h"
 #include "platform/gfx/Canvas.h"
@@ -88,6 +90,7 @@ int CConfigDlg::OnCreate() {
   languageFile_ = LanguageFilePath(programFolder);
   LoadCaptionFaceName(languageFile_);
   msText_ = LookupText(languageFile_, "BUTTONPAGE", "MS");
+  statusLine_.LoadText(languageFile_);
 
   const platform::Size size = controls_.Build(*this);
   MoveWindow(0, 0, size.cx, size.cy, false);
@@ -122,6 +125,8 @@ bool CConfigDlg::OnInitDialog() {
   ShowCurrentPageAgain();
   popupMenu_.reset();
   link_.SetUnplugExpected(false);
+  link_.SetReachListener([this](bool reached) { OnServiceReach(reached); });
+  link_.Probe();
   if (CListBoxEx* list = controls_.MacroList()) {
     list->SetListColors(platform::MakeColorRef(25, 25, 25), platform::MakeColorRef(60, 60, 60));
     list->SetTextColors(platform::MakeColorRef(255, 255, 255), platform::MakeColorRef(255, 255, 255));
@@ -135,6 +140,7 @@ bool CConfigDlg::OnInitDialog() {
 
 void CConfigDlg::OnDestroy() {
   CDialog::OnDestroy();
+  link_.SetReachListener(nullptr);
   external::HookLibrary& hook = external::HookLibrary::Get();
   hook.EnableHook(0);
   hook.RemoveHook();
@@ -181,6 +187,17 @@ void CConfigDlg::RefreshPages() {
   InvalidateRect(&kCountersArea);
   performance_->RefreshValues(page_ == kPerformancePage);
   buttons_->ShowAssignmentCaptions();
+}
+
+void CConfigDlg::OnServiceReach(bool reached) {
+  if (!statusLine_.SetShown(!reached)) return;
+  InvalidateRect(&ServiceStatusLine::kArea);
+  // Until the service answers, look for it now and then, so the line goes
+  // when it starts even though nothing was posted.
+  if (reached)
+    KillTimer(kServiceProbeTimerId);
+  else
+    SetTimer(kServiceProbeTimerId, kServiceProbeMs);
 }
 
 void CConfigDlg::EndMainWindow() { EndDialog(0); }
@@ -260,9 +277,44 @@ void CConfigDlg::CloseMacroNameList() {
 // ---- handlers ----------------------------------------------------------------------
 
 bool CConfigDlg::PreTranslateMessage(MSG* msg) {
+  if (msg->message == WM_KEYDOWN && OnNavigationKey(UINT(msg->wParam))) return true;
   // Neither Enter nor Escape may close the window.
   if (msg->message == WM_KEYDOWN && (msg->wParam == VK_ESCAPE || msg->wParam == VK_RETURN)) return true;
   return CDialog::PreTranslateMessage(msg);
+}
+
+bool CConfigDlg::OnNavigationKey(UINT vk) {
+  // An open macro name list takes the arrows and Enter first.
+  if (auto* names = dynamic_cast<CMacroNameMenu*>(macroNameList_.get()); names && names->OnOwnerKey(vk))
+    return true;
+  const std::optional<Ctl> marked = keys_.Marked();
+  switch (vk) {
+    case VK_TAB:
+      for (const platform::Rect& r : keys_.Move(::GetKeyState(int(VK_SHIFT)) >= 0)) InvalidateRect(&r);
+      return true;
+    case VK_ESCAPE:
+      ClosePopupMenu();
+      CloseMacroNameList();
+      return true;
+    case VK_SPACE:
+    case VK_RETURN:
+      if (CBitmapBtn* button = marked ? controls_.Button(*marked) : nullptr) {
+        button->Press();
+        return true;
+      }
+      return false;
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+      if (CPngHSliderBar* slider = marked ? controls_.Slider(*marked) : nullptr) {
+        slider->Step(vk == VK_RIGHT || vk == VK_UP ? 1 : -1);
+        return true;
+      }
+      return false;
+    default:
+      return false;
+  }
 }
 
 LRESULT CConfigDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -351,6 +403,8 @@ void CConfigDlg::OnTimer(UINT_PTR id) {
       field->SetWindowText("0");
       field->EnableWindow(false);
     }
+  } else if (id == kServiceProbeTimerId) {
+    link_.Probe();
   }
   CDialog::OnTimer(id);
 }
@@ -385,6 +439,8 @@ void CConfigDlg::OnPaint(platform::Canvas& canvas) {
     canvas.DrawText(font, figure1_, kFirstFigureAt.x, kFirstFigureAt.y, kFigureColor);
     canvas.DrawText(font, figure2_, kSecondFigureAt.x, kSecondFigureAt.y, kFigureColor);
   }
+  statusLine_.Draw(canvas, CaptionFaceName());
+  keys_.Draw(canvas);
 }
 
 }  // namespace app

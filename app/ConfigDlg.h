@@ -12,7 +12,9 @@
 #include <memory>
 #include <string>
 
+#include "app/KeyboardFocus.h"
 #include "app/MainControls.h"
+#include "app/ServiceStatusLine.h"
 #include "common/PageIds.h"
 #include "app/pages/ButtonsPageActions.h"
 #include "app/pages/LightingPageActions.h"
@@ -52,6 +54,8 @@ class CConfigDlg : public CDialog, private external::DeviceServiceHost {
 
   // ---- operations used by commands and pages --------------------------------
   MainControls& Controls() { return controls_; }
+  // The keyboard walk's focus mark.
+  const KeyboardFocus& Keyboard() const { return keys_; }
   settings::SettingsStore& Store() override { return store_; }
   external::DeviceLink& Link() { return link_; }
   const std::string& MacroFolder() const { return macroFolder_; }
@@ -78,6 +82,8 @@ class CConfigDlg : public CDialog, private external::DeviceServiceHost {
   void SetFigureTexts(std::string first, std::string second);
   const std::string& FirstFigure() const { return figure1_; }
   const std::string& SecondFigure() const { return figure2_; }
+  // The title area's line about the device service; empty while it runs.
+  std::string ServiceStatusText() const { return statusLine_.Text(); }
 
   // The one popup menu that may be open (owned), and the slot it was opened
   // for; the one macro name list. Opening either closes an open one.
@@ -115,8 +121,12 @@ class CConfigDlg : public CDialog, private external::DeviceServiceHost {
   void OnColourPicked(WPARAM colour);
   void OnSliderReport(WPARAM wParam, LPARAM lParam, bool dragging);
   void CheckProfileTabs();
+  void OnServiceReach(bool reached);
+  // Tab, Space, Enter, Escape and the arrows on the window; true when used.
+  bool OnNavigationKey(UINT vk);
 
   MainControls controls_;
+  KeyboardFocus keys_{controls_};
   external::DeviceLink link_;
   settings::SettingsStore store_;
   std::unique_ptr<ProfileActions> profiles_;
@@ -135,6 +145,7 @@ class CConfigDlg : public CDialog, private external::DeviceServiceHost {
   std::unique_ptr<CWnd> popupMenu_;
   int popupTarget_ = -1;
   std::unique_ptr<CWnd> macroNameList_;
+  ServiceStatusLine statusLine_;
 };
 
 }  // namespace app

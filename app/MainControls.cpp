@@ -1,14 +1,15 @@
 #include "app/MainControls.h"
 
+#include "app/SkinPlaces.h"
 #include "controls/BitmapBtn.h"
 #include "controls/ClrEdit.h"
 #include "controls/PngHSliderBar.h"
 #include "controls/StaticTrans.h"
-#include "pages/OwnColorSelect.h"
 #include "macros/controls/ListBoxEx.h"
+#include "pages/OwnColorSelect.h"
+#include "skin/CaptionFace.h"
 #include "skin/SkinFile.h"
 #include "skin/SkinImages.h"
-#include "skin/CaptionFace.h"
 #include "skin/SkinPaths.h"
 
 #include <string>
@@ -44,13 +45,18 @@ MainControls::~MainControls() {
 
 namespace {
 
-// The hover faces of a page's buttons, cut from its hover picture: by the
-// page's control rows, empty for every row that takes none.
-std::vector<platform::Bitmap> CutHoverFaces(const PageLayout& page, const platform::Bitmap& hover) {
+using ControlRects = std::array<platform::Rect, kControlCount>;
+
+// The hover faces of a page's buttons, cut from its hover picture at their
+// places (`rects`, by control): by the page's control rows, empty for every
+// row that takes none.
+std::vector<platform::Bitmap> CutHoverFaces(const PageLayout& page, const platform::Bitmap& hover,
+                                            const ControlRects& rects) {
   std::vector<platform::Bitmap> faces(page.controls.size());
   for (std::size_t k = 0; k < page.controls.size(); ++k) {
     const ControlRow& entry = page.controls[k];
-    if (entry.kind == Kind::kButton && entry.images == Images::kHover) faces[k] = CutButtonImage(hover, entry.rect);
+    if (entry.kind == Kind::kButton && entry.images == Images::kHover)
+      faces[k] = CutButtonImage(hover, rects[std::size_t(entry.ctl)]);
   }
   return faces;
 }
@@ -58,8 +64,9 @@ std::vector<platform::Bitmap> CutHoverFaces(const PageLayout& page, const platfo
 // Decodes the hover picture at `path` (unless cached), cuts the page's
 // faces and lets the whole picture go: nothing else draws from it, and it
 // is the size of the window.
-std::vector<platform::Bitmap> CutHoverFacesOnce(const PageLayout& page, const std::string& path) {
-  std::vector<platform::Bitmap> faces = CutHoverFaces(page, *PictureCache::Instance().Load(path));
+std::vector<platform::Bitmap> CutHoverFacesOnce(const PageLayout& page, const std::string& path,
+                                                const ControlRects& rects) {
+  std::vector<platform::Bitmap> faces = CutHoverFaces(page, *PictureCache::Instance().Load(path), rects);
   PictureCache::Instance().Forget(path);
   return faces;
 }
@@ -77,6 +84,9 @@ platform::Size MainControls::Build(CWnd& parent) {
     const SkinFile& skin = skins_.emplace_back(SkinFile::Named(layouts[i].skinFile));
     hoverPaths.push_back(skin.ScreenImagePath(layouts[i].hoverImage));
     if (i > 0) later.push_back(skin.ScreenImagePath("Main"));
+    // Every control's place is known before any picture is cut for it.
+    for (const ControlRow& entry : layouts[i].controls)
+      rects_[std::size_t(entry.ctl)] = PlacedRect(entry, skin);
   }
   // Decoding the page pictures is most of the start-up's work. The home
   // page's are decoded now (beside them, another thread prepares the
@@ -90,13 +100,14 @@ platform::Size MainControls::Build(CWnd& parent) {
   }
   PictureCache::Instance().Preload({skins_[0].ScreenImagePath("Main"), hoverPaths[0]});
   if (fonts.joinable()) fonts.join();
-  hoverFaces_[0] = CutHoverFacesOnce(layouts[0], hoverPaths[0]);
+  hoverFaces_[0] = CutHoverFacesOnce(layouts[0], hoverPaths[0], rects_);
   try {
     // The Main pictures side by side, then one hover picture at a time, each
     // cut and dropped before the next: at most one of them is ever resident.
     laterPictures_ = std::thread([this, later, hoverPaths, layouts] {
       PictureCache::Instance().Preload(later);
-      for (std::size_t i = 1; i < layouts.size(); ++i) hoverFaces_[i] = CutHoverFacesOnce(layouts[i], hoverPaths[i]);
+      for (std::size_t i = 1; i < layouts.size(); ++i)
+        hoverFaces_[i] = CutHoverFacesOnce(layouts[i], hoverPaths[i], rects_);
     });
   } catch (const std::system_error&) {
     // decoded and cut when their page is first shown
@@ -118,10 +129,10 @@ void MainControls::GivePictures(std::size_t layout) const {
   PagePictures& pictures = pictures_[layout];
   pictures.main = skins_[layout].SharedScreenImage("Main");
   std::vector<platform::Bitmap>& faces = hoverFaces_[layout];
-  if (faces.empty()) faces = CutHoverFacesOnce(page, skins_[layout].ScreenImagePath(page.hoverImage));
+  if (faces.empty()) faces = CutHoverFacesOnce(page, skins_[layout].ScreenImagePath(page.hoverImage), rects_);
   for (std::size_t k = 0; k < page.controls.size(); ++k) {
     const ControlRow& entry = page.controls[k];
-    const platform::Rect& r = entry.rect;
+    const platform::Rect& r = RectOf(entry.ctl);
     if (entry.kind == Kind::kButton && entry.images != Images::kNone) {
       if (CBitmapBtn* button = Button(entry.ctl)) {
         platform::Bitmap normal = CutButtonImage(*pictures.main, r);
@@ -138,9 +149,10 @@ void MainControls::GivePictures(std::size_t layout) const {
 }
 
 void MainControls::CreateControl(CWnd& parent, const ControlRow& entry, const SkinFile& skin) {
-  const platform::Rect& r = entry.rect;
-  const std::string caption =
-      entry.text ? std::string(entry.text) : entry.captionKey != kNoCaption ? skin.Caption(entry.captionKey) : "";
+  const platform::Rect& r = RectOf(entry.ctl);
+  const std::string caption = entry.text                       ? std::string(entry.text)
+                              : entry.captionKey != kNoCaption ? skin.Caption(entry.captionKey)
+                                                               : "";
   std::unique_ptr<CWnd> window;
   switch (entry.kind) {
     case Kind::kButton: {
@@ -203,6 +215,7 @@ void MainControls::CreateControl(CWnd& parent, const ControlRow& entry, const Sk
 void MainControls::Clear() {
   if (laterPictures_.joinable()) laterPictures_.join();
   for (auto& w : windows_) w.reset();
+  rects_ = {};
   for (auto& p : pictures_) p = {};
   pictured_ = {};
   skins_.clear();

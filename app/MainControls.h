@@ -46,6 +46,9 @@ class MainControls {
   void Clear();
 
   CWnd* Window(Ctl c) const { return windows_[std::size_t(c)].get(); }
+  // Where the control sits in the window: its layout rectangle, or where
+  // its page's skin file places a control the layout leaves without a size.
+  const platform::Rect& RectOf(Ctl c) const { return rects_[std::size_t(c)]; }
   HWND Handle(Ctl c) const;
   // The control as its class; null when it is of another kind.
   CBitmapBtn* Button(Ctl c) const;
@@ -80,6 +83,7 @@ class MainControls {
   std::array<std::unique_ptr<CWnd>, kControlCount> windows_;
   std::vector<SkinFile> skins_;  // by layout order
   std::array<std::size_t, kControlCount> layoutOf_{};  // each control's layout
+  std::array<platform::Rect, kControlCount> rects_{};   // each control's place
   // Filled on first use, from const members too: showing a control or
   // painting a page is where a page first needs its pictures.
   mutable std::array<PagePictures, 5> pictures_;  // by layout order

@@ -24,6 +24,9 @@ enum MainMessage : UINT {
 
 // The one-shot timer started at creation.
 inline constexpr UINT_PTR kStartTimerId = 10002;
+// While the device service can't be reached: look for it again this often.
+inline constexpr UINT_PTR kServiceProbeTimerId = 10003;
+inline constexpr UINT kServiceProbeMs = 2000;
 
 inline bool IsMacroListMessage(UINT message) {
   return message == macros::kMacroListRightClick || message == macros::kMacroListLeftPress ||

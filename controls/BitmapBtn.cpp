@@ -170,11 +170,29 @@ void CBitmapBtn::OnLButtonUp(UINT flags, Point point) {
     CButton::OnLButtonUp(flags, point);
     return;
   }
+  Toggle();
+}
+
+void CBitmapBtn::Toggle() {
   // A check button reports the click itself; the platform's release (and
   // its own click) is skipped.
   checked_ = checked_ ? 0 : 1;
   Invalidate();
   platform::stdctl::NotifyParent(*this, BN_CLICKED);  // may destroy the button
+}
+
+void CBitmapBtn::SetHighlight(bool on) {
+  if ((hover_ != 0) == on) return;
+  hover_ = on ? 1 : 0;
+  Invalidate();
+}
+
+void CBitmapBtn::Press() {
+  if (!IsWindowEnabled()) return;
+  if (toggle_ != 0)
+    Toggle();
+  else
+    Click();
 }
 
 void CBitmapBtn::OnKillFocus(HWND newFocus) {

@@ -57,6 +57,12 @@ class CBitmapBtn : public CButton {
   void SetFontHeight(int height);
   void SetToggleMode(bool on) { toggle_ = on ? 1 : 0; }
   bool IsToggleMode() const { return toggle_ != 0; }
+  // Pressed from the keyboard: does what a click's release does (a toggle
+  // flips and reports, a push button reports). Nothing when disabled.
+  void Press();
+  // The hover look without the pointer: the current item of a keyboard walk.
+  void SetHighlight(bool on);
+  bool IsHighlighted() const { return hover_ != 0; }
 
   // Stores and redraws only when the value changes.
   void SetCheck(int checked);
@@ -82,6 +88,7 @@ class CBitmapBtn : public CButton {
   bool OnEraseBkgnd(platform::Canvas& canvas) override;
 
  private:
+  void Toggle();
   void DrawCaption(platform::Canvas& canvas, const platform::Rect& client, platform::ColorRef color);
 
   int checked_ = 0;

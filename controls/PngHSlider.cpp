@@ -46,6 +46,8 @@ void CPngHSlider::SetPos(int value) {
   MoveTo(controls::ThumbLeftForValue(Geometry(), value));
 }
 
+int CPngHSlider::Value() const { return controls::ValueForThumbLeft(Geometry(), x_); }
+
 void CPngHSlider::MoveTo(int x) {
   x_ = x;
   MoveWindow(x_, thumbTop_, width_, height_);

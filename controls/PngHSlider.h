@@ -34,6 +34,8 @@ class CPngHSlider : public CWnd {
 
   // Left edge of the thumb in track coordinates.
   int Left() const { return x_; }
+  // The value the thumb stands at.
+  int Value() const;
   // The value reported on the last release.
   int LastValue() const { return lastValue_; }
 

@@ -1,5 +1,7 @@
 #include "controls/PngHSliderBar.h"
 
+#include <algorithm>
+
 #include "controls/SliderMath.h"
 #include "controls/SliderReports.h"
 #include "platform/gfx/Canvas.h"
@@ -96,4 +98,19 @@ void CPngHSliderBar::OnLButtonUp(UINT flags, Point point) {
 void CPngHSliderBar::OnEnable(bool enable) {
   thumb_.EnableWindow(enable);
   CWnd::OnEnable(enable);
+}
+
+void CPngHSliderBar::Step(int steps) {
+  if (!IsWindowEnabled()) return;
+  const int now = GetPos();
+  const int next = std::clamp(now + steps, min_, max_);
+  if (next == now) return;
+  SetPos(next);
+  ::PostMessage(owner_, controls::kSliderValueSet, controls::PackSliderValue(next), LPARAM(id_));
+}
+
+bool CPngHSliderBar::OnMouseWheel(UINT, short delta, Point) {
+  // One value per notch; away from the user is up.
+  if (delta != 0) Step(delta > 0 ? std::max(1, delta / WHEEL_DELTA) : std::min(-1, delta / WHEEL_DELTA));
+  return true;
 }

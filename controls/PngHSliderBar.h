@@ -7,7 +7,9 @@
 // and reports to its owner with kSliderValueDragging and kSliderValueSet
 // (SliderReports.h), value in wParam, the slider's identifier in lParam.
 // A click on the track beside the thumb moves the thumb there and reports
-// the value on the press and again on the release.
+// the value on the press and again on the release. The wheel over the
+// slider, and the owner's Step for the arrow keys, move the thumb one value
+// and report it as a release does.
 
 #include <string>
 
@@ -39,6 +41,13 @@ class CPngHSliderBar : public CWnd {
   // redraws the track. Reports nothing.
   void SetPos(int value);
 
+  // The value the thumb stands at.
+  int GetPos() const { return thumb_.Value(); }
+  // Moves the thumb by `steps` values, kept in the range, and reports the
+  // new value with kSliderValueSet. Nothing when disabled or when the thumb
+  // is already at that end.
+  void Step(int steps);
+
   UINT SliderId() const { return id_; }
   platform::Size ThumbSize() const { return {thumbWidth_, thumbHeight_}; }
 
@@ -50,6 +59,7 @@ class CPngHSliderBar : public CWnd {
   void OnLButtonDown(UINT flags, platform::Point point) override;
   void OnLButtonUp(UINT flags, platform::Point point) override;
   void OnEnable(bool enable) override;
+  bool OnMouseWheel(UINT flags, short delta, platform::Point screenPoint) override;
 
  private:
   void ClickAt(platform::Point point);

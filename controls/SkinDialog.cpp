@@ -38,8 +38,10 @@ bool CSkinDialog::OnEraseBkgnd(platform::Canvas&) { return true; }
 void CSkinDialog::OnClose() { EndDialog(IDCANCEL); }
 
 bool CSkinDialog::PreTranslateMessage(MSG* msg) {
-  // Enter and Escape never end a skinned dialog, nor press a focused button.
+  // Enter and Escape press the dialog's named buttons, never a focused one.
   if (msg->message == WM_KEYDOWN && (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE)) {
+    CBitmapBtn* button = msg->wParam == VK_RETURN ? enterButton_ : escapeButton_;
+    if (button && button->IsWindow()) button->Press();  // may end the dialog
     return true;
   }
   return CDialog::PreTranslateMessage(msg);

@@ -6,9 +6,11 @@
 // over the whole window and erases nothing. Helpers place the skinned
 // controls at their rectangles with their caption keys.
 //
-// Only the dialog's own buttons end it: a command without a control (what
-// Enter and Escape give) is ignored, so neither key closes a skinned dialog.
-// A close request from the desktop ends it as its Cancel button does.
+// Only the dialog's own buttons end it: a command without a control is
+// ignored. Enter and Escape press the buttons a dialog names for them
+// (SetKeyboardButtons), so it can be finished from the keyboard; without
+// them neither key does anything. A close request from the desktop ends it
+// as its Cancel button does.
 
 #include <string>
 
@@ -67,6 +69,12 @@ class CSkinDialog : public CDialog {
   // A number field in white on black, at most `limit` characters.
   void CreateField(CClrEdit& field, const platform::Rect& rect, UINT id, int limit, DWORD style);
 
+  // The buttons Enter and Escape press (null: that key does nothing).
+  void SetKeyboardButtons(CBitmapBtn* enter, CBitmapBtn* escape) {
+    enterButton_ = enter;
+    escapeButton_ = escape;
+  }
+
   // True when the command came from `button`.
   static bool IsFrom(const CWnd& button, LPARAM lParam);
 
@@ -75,4 +83,6 @@ class CSkinDialog : public CDialog {
   ScreenKeys keys_;
   platform::Bitmap main_;
   platform::Bitmap over_;
+  CBitmapBtn* enterButton_ = nullptr;
+  CBitmapBtn* escapeButton_ = nullptr;
 };

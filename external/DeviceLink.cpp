@@ -13,7 +13,18 @@ namespace external {
 // ---- outgoing -------------------------------------------------------------------
 
 bool DeviceLink::TryPost(std::uint32_t message, std::int64_t wParam, std::int64_t lParam) {
-  return platform::os::PostToTitle(title_, message, wParam, lParam);
+  const bool sent = platform::os::PostToTitle(title_, message, wParam, lParam);
+  NoteReach(sent);
+  return sent;
+}
+
+void DeviceLink::Probe() { NoteReach(platform::os::TitleIsListening(title_)); }
+
+void DeviceLink::NoteReach(bool reached) {
+  const Reach now = reached ? Reach::kReached : Reach::kUnreachable;
+  if (now == reach_) return;
+  reach_ = now;
+  if (listener_) listener_(reached);
 }
 
 void DeviceLink::Post(std::uint32_t message, std::int64_t wParam, std::int64_t lParam) {
@@ -106,6 +117,7 @@ std::int64_t OnServiceRequest(std::int64_t request, DeviceLink& link, DeviceServ
 std::optional<std::int64_t> HandleServiceMessage(std::uint32_t message, std::int64_t wParam,
                                                  std::int64_t lParam, DeviceLink& link,
                                                  DeviceServiceHost& host) {
+  if (IsDeviceEvent(message)) link.NoteServiceAnswered();
   switch (message) {
     case kDpiStagesChanged:
       settings::ReadDpiStages(host.Store().working(), host.Store().settingsPath());

@@ -1,16 +1,19 @@
 #pragma once
 // DeviceLink: the program's side of the device service. The service is a
 // separate process reached by its window title "BrontelMouseHid"; every
-// message is posted anew (no answer awaited) and skipped silently when the
-// service is not running. The link also reads what the service sends back
-// (HandleServiceMessage) and turns it into actions of its host, the main
-// window.
+// message is posted anew (no answer awaited) and skipped when the service is
+// not running. The link remembers whether the service could be reached (the
+// last post, a message from it, or a look at its endpoint) and tells a
+// listener when that changes, so the window can say so. It also reads what
+// the service sends back (HandleServiceMessage) and turns it into actions of
+// its host, the main window.
 //
 // The message numbers are in common/ServiceMessageNumbers.h.
 //
 // Sections: DeviceLink (outgoing) - incoming messages.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -53,9 +56,24 @@ class DeviceLink : public settings::DeviceNotifier {
   bool UnplugExpected() const { return unplugExpected_; }
   void SetUnplugExpected(bool on) { unplugExpected_ = on; }
 
+  // Whether the service is known to be running: unknown until the first
+  // post, message or look; then what the latest of them showed.
+  enum class Reach { kUnknown, kReached, kUnreachable };
+  Reach Reachability() const { return reach_; }
+  // Called with true or false whenever the reachability changes.
+  void SetReachListener(std::function<void(bool reached)> listener) { listener_ = std::move(listener); }
+  // Looks whether the service's endpoint is listening, posting nothing.
+  void Probe();
+  // A message from the service arrived: it runs.
+  void NoteServiceAnswered() { NoteReach(true); }
+
  private:
+  void NoteReach(bool reached);
+
   std::string title_;
   bool unplugExpected_ = false;
+  Reach reach_ = Reach::kUnknown;
+  std::function<void(bool)> listener_;
 };
 
 // ---- incoming messages ------------------------------------------------------------

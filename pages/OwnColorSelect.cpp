@@ -1,5 +1,6 @@
 #include "pages/OwnColorSelect.h"
 
+#include "common/ColorPickerLayout.h"
 #include "platform/gfx/Canvas.h"
 
 #include <utility>
@@ -14,26 +15,11 @@ using pages::ColorChannel;
 constexpr platform::ColorRef kFieldText = platform::MakeColorRef(255, 255, 255);
 constexpr platform::ColorRef kFieldBack = platform::MakeColorRef(0, 0, 0);
 
-constexpr platform::Rect kChannelFieldRects[] = {
-    {73, 200, 106, 216}, {73, 218, 106, 233}, {73, 234, 106, 251}};
+using pages::kChannelFieldRects;
+using pages::kHexFieldRect;
+constexpr auto& kStepButtons = pages::kColorStepButtons;
 constexpr UINT kChannelFieldIds[] = {COwnColorSelect::kRedFieldId, COwnColorSelect::kGreenFieldId,
                                      COwnColorSelect::kBlueFieldId};
-constexpr platform::Rect kHexFieldRect{150, 217, 210, 234};
-
-// The step buttons beside the number fields, in their order on screen.
-struct StepButton {
-  platform::Rect rect;
-  ColorChannel channel;
-  bool up;
-};
-constexpr StepButton kStepButtons[] = {
-    {{107, 200, 118, 207}, ColorChannel::kRed, true},
-    {{107, 209, 118, 216}, ColorChannel::kRed, false},
-    {{107, 218, 118, 225}, ColorChannel::kGreen, true},
-    {{107, 227, 118, 233}, ColorChannel::kGreen, false},
-    {{107, 234, 118, 241}, ColorChannel::kBlue, true},
-    {{107, 243, 118, 251}, ColorChannel::kBlue, false},
-};
 
 }  // namespace
 
@@ -163,7 +149,7 @@ bool COwnColorSelect::OnCommand(WPARAM wParam, LPARAM lParam) {
   const HWND from = HandleFromLParam(lParam);
   for (std::size_t i = 0; i < stepButtons_.size(); ++i) {
     if (stepButtons_[i].m_hWnd == from) {
-      Apply(state_.Step(kStepButtons[i].channel, kStepButtons[i].up));
+      Apply(state_.Step(ColorChannel(kStepButtons[i].channel), kStepButtons[i].up));
       return true;
     }
   }

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Takes screenshots of the real program under a virtual X server, into
 # docs/screenshots/ (or the folder given), with an empty data folder and the
-# device-service stand-in beside it: each page, the assignment menu with a
+# device-service stand-in started after the first shot (which shows the line
+# about the missing service): each page, the keyboard's focus mark on the
+# performance page, the assignment menu with a
 # sub-menu open, the key, XShoot and DPI-shift dialogs opened from that menu,
 # the macro delay and rename dialogs, the macro name list open over the macro
 # page, the save and open forms of the file dialog (the program's own; a
@@ -44,8 +46,6 @@ pids+=($!)
 for _ in $(seq 100); do [ -s "$fdfile" ] && break; sleep 0.05; done
 export DISPLAY=":$(head -n1 "$fdfile")"
 
-"$devsvc" </dev/null >"$work/devsvc.log" 2>&1 &
-pids+=($!)
 "$program" >/dev/null 2>&1 &
 program_pid=$!
 pids+=("$program_pid")
@@ -102,11 +102,20 @@ shoot_rect() {
 shoot() { shoot_rect "$wx" "$wy" 900 660 "$1"; }
 
 sleep 0.5
+shoot no-service
+# The line goes once the service runs (the program looks for it every 2 s).
+"$devsvc" </dev/null >"$work/devsvc.log" 2>&1 &
+pids+=($!)
+sleep 2.5
 shoot home
 click 91 259 219 290 && shoot buttons && click 780 511 858 536
 click 706 378 834 409 && shoot macro && click 779 510 858 535
 click 706 259 834 290 && shoot lighting && click 779 510 858 535
-click 91 378 219 409 && shoot performance && click 779 510 858 535
+click 91 378 219 409 && shoot performance
+# Twelve Tabs: the top bar's five buttons, the four stages, the X/Y switch,
+# the DPI slider, then angle snapping "on".
+xdotool key --delay 60 Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab && sleep 0.3
+shoot keyboard-focus && click 779 510 858 535
 
 # ---- the assignment menu and the dialogs it opens ---------------------------
 advanced=7  # the menu item whose sub-menu holds the dialogs' functions
@@ -163,7 +172,7 @@ wait_popups 1
 read -r dx dy dw dh <<<"$popup_lines"
 xdotool mousemove 1200 780 && sleep 0.3
 shoot_rect "$dx" "$dy" "$dw" "$dh" delay-dialog
-xdotool key Escape && in_dialog 272 252 376 274 && wait_popups 0
+xdotool key Escape && wait_popups 0                       # Escape is Cancel
 click 319 139 388 163                                     # rename
 wait_popups 1
 read -r dx dy dw dh <<<"$popup_lines"

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <charconv>
+
 #include "platform/os/FileSystem.h"
 #include "skin/MissingFileNotice.h"
 #include "skin/SkinImages.h"
@@ -31,6 +33,40 @@ std::string SkinFile::Caption(int captionKey) const {
 }
 
 std::string SkinFile::MacroDisplayCaption() const { return ini_.GetString("MACRODISPLAY", "1", ""); }
+
+namespace {
+
+// "l, t, r, b": four integers separated by commas, blanks allowed around them.
+std::optional<platform::Rect> ParseRect(std::string_view text) {
+  int v[4];
+  const char* p = text.data();
+  const char* end = p + text.size();
+  for (int i = 0; i < 4; ++i) {
+    while (p < end && *p == ' ') ++p;
+    const auto [next, ec] = std::from_chars(p, end, v[i]);
+    if (ec != std::errc()) return std::nullopt;
+    p = next;
+    while (p < end && *p == ' ') ++p;
+    if (i < 3) {
+      if (p == end || *p != ',') return std::nullopt;
+      ++p;
+    }
+  }
+  if (p != end) return std::nullopt;
+  const platform::Rect r{v[0], v[1], v[2], v[3]};
+  if (r.IsEmpty()) return std::nullopt;
+  return r;
+}
+
+}  // namespace
+
+std::optional<platform::Rect> SkinFile::Place(std::string_view name) const {
+  const std::string value = ini_.GetString("PLACES", name, "");
+  if (value.empty()) return std::nullopt;
+  const std::optional<platform::Rect> r = ParseRect(value);
+  if (!r) NoteMissingFile("rectangle", Path() + " [PLACES] " + std::string(name) + "=" + value);
+  return r;
+}
 
 std::string SkinFile::ScreenImagePath(std::string_view key) const {
   const std::string name = ScreenImageName(key);

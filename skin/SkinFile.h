@@ -2,8 +2,11 @@
 // One skin file: an INI file in the skins folder naming a window's screen
 // images (section "Screen": "Main", "Over", "Down") and holding the caption
 // texts of its buttons and labels (section "BUTTONPOS", keys "1" to "75";
-// "MACRODISPLAY"/"1" for the macro display). Missing keys give "".
+// "MACRODISPLAY"/"1" for the macro display). Missing keys give "". An
+// optional section "PLACES" gives rectangles to the controls the program's
+// layout leaves without a size, by name: "AngleOn=160, 368, 220, 392".
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +32,11 @@ class SkinFile {
   std::string Caption(int captionKey) const;
   // The macro display's caption ("MACRODISPLAY"/"1").
   std::string MacroDisplayCaption() const;
+  // The rectangle "PLACES"/`name` gives (left, top, right, bottom in window
+  // pixels); none when the key is missing, or when its value is not four
+  // whole numbers of a non-empty rectangle, which is noted once on
+  // standard error.
+  std::optional<platform::Rect> Place(std::string_view name) const;
 
   // The screen image named by `key`, loaded from the skins folder; an empty
   // bitmap when the key is missing or the picture can't be read.

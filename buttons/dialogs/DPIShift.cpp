@@ -17,7 +17,9 @@ int CDPIShift::OnCreate() {
   if (CSkinDialog::OnCreate() == -1) return -1;
   CreateButton(ok_, kOkRect, ButtonLook::kPlain, 1);
   CreateButton(cancel_, kCancelRect, ButtonLook::kPlain, 2);
+  SetKeyboardButtons(&ok_, &cancel_);
   CreateButton(stepButton_, kStepRect, ButtonLook::kPlain, 0);
+  stepButton_.SetCaption(step_.caption(), 0, 1);
   CreateButton(close_, platform::Rect{}, ButtonLook::kHover, 0);
   for (std::size_t i = 0; i < labels_.size(); ++i)
     CreateLabel(labels_[i], platform::Rect{}, kLabelCaptionKeys[i]);

@@ -28,6 +28,7 @@ int CGunfireDlg::OnCreate() {
   if (CSkinDialog::OnCreate() == -1) return -1;
   CreateButton(ok_, kOkRect, ButtonLook::kPlain, 1);
   CreateButton(cancel_, kCancelRect, ButtonLook::kPlain, 2);
+  SetKeyboardButtons(&ok_, &cancel_);
   CreateButton(close_, kCloseRect, ButtonLook::kHover, 0);
   for (std::size_t i = 0; i < kLabels.size(); ++i)
     CreateLabel(labels_[i], kLabels[i].rect, kLabels[i].captionKey);

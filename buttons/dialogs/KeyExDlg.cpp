@@ -9,6 +9,7 @@ int CKeyExDlg::OnCreate() {
   CreateButton(close_, kCloseRect, ButtonLook::kHover, 0);
   display_.Create(this, kDisplayRect);
   display_.SetDisplayText(Skin().MacroDisplayCaption());
+  CreateLabel(prompt_, kPromptRect, 14);
   return 0;
 }
 

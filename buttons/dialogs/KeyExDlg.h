@@ -17,6 +17,9 @@ class CKeyExDlg : public CBaseKeyPressDlg {
   static constexpr platform::Rect kCancelRect{272, 252, 376, 274};
   static constexpr platform::Rect kCloseRect{362, 10, 388, 36};
   static constexpr platform::Rect kDisplayRect{49, 128, 151, 143};
+  // The prompt above the display (caption key "11"), so the dialog says what
+  // it waits for also while it shows the key a slot holds.
+  static constexpr platform::Rect kPromptRect{49, 104, 376, 124};
 
   explicit CKeyExDlg(CWnd* owner = nullptr);
 
@@ -39,4 +42,5 @@ class CKeyExDlg : public CBaseKeyPressDlg {
   CBitmapBtn cancel_;
   CBitmapBtn close_;
   CMacroDisplay display_;
+  CStaticTrans prompt_;
 };

@@ -8,6 +8,7 @@ int CRenameProfileDlg::OnCreate() {
   if (CSkinDialog::OnCreate() == -1) return -1;
   CreateButton(ok_, kOkRect, ButtonLook::kPlain, 1);
   CreateButton(cancel_, kCancelRect, ButtonLook::kPlain, 2);
+  SetKeyboardButtons(&ok_, &cancel_);
   CreateButton(close_, kCloseRect, ButtonLook::kHover, 0);
   field_.Create(WS_CHILD | WS_VISIBLE | ES_CENTER | ES_AUTOHSCROLL, kFieldRect, this, 0);
   field_.SetTextColor(platform::MakeColorRef(255, 255, 255));

@@ -30,6 +30,7 @@ int CXShoot::OnCreate() {
   if (CSkinDialog::OnCreate() == -1) return -1;
   CreateButton(ok_, kOkRect, ButtonLook::kPlain, 1);
   CreateButton(cancel_, kCancelRect, ButtonLook::kPlain, 2);
+  SetKeyboardButtons(&ok_, &cancel_);
   CreateButton(close_, kCloseRect, ButtonLook::kHover, 0);
   CreateField(trigger_, kTriggerRect, 0, kTriggerChars, ES_CENTER);
   CreateButton(source_, kSourceRect, ButtonLook::kPlain, 0);

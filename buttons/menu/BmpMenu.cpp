@@ -2,6 +2,7 @@
 
 #include "buttons/menu/MenuMessages.h"
 #include "platform/gfx/Canvas.h"
+#include "platform/ui/WindowTree.h"
 
 using platform::Point;
 using platform::Rect;
@@ -99,7 +100,47 @@ bool CBmpMenu::OnCommand(WPARAM wParam, LPARAM lParam) {
   return CDialog::OnCommand(wParam, lParam);
 }
 
+bool CBmpMenu::PreTranslateMessage(MSG* msg) {
+  if (msg->message != WM_KEYDOWN || !platform::WindowTree::Get().IsSelfOrDescendant(msg->hwnd, m_hWnd))
+    return CDialog::PreTranslateMessage(msg);
+  using Action = MenuKeyWalk::Action;
+  const Action action = keys_.OnKey(UINT(msg->wParam), ItemButtons());
+  const int current = keys_.Current();
+  const bool hasSub = current >= 0 && items_[static_cast<size_t>(current)].HasSubMenu;
+  switch (action) {
+    case Action::kMoved:
+      if (subMenu_) CloseSubMenu();
+      return true;
+    case Action::kPress:
+    case Action::kOpen:
+      if (hasSub) {
+        if (!subMenu_ || subMenu_->ItemIndex() != current) {
+          CloseSubMenu();
+          OpenSubMenu(current);
+        }
+        if (subMenu_) subMenu_->HighlightFirst();
+      } else if (action == Action::kPress) {
+        buttons_[static_cast<size_t>(current)].Press();
+      }
+      return true;
+    case Action::kDismiss:
+      CloseSubMenu();
+      ShowWindow(SW_HIDE);
+      return true;
+    case Action::kLeave: return true;
+    case Action::kNone:
+      // Enter with nothing highlighted chooses nothing.
+      return msg->wParam == VK_RETURN || msg->wParam == VK_SPACE;
+  }
+  return true;
+}
+
 LRESULT CBmpMenu::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == kSubMenuLeftMessage) {
+    CloseSubMenu();
+    SetActiveWindow();
+    return 0;
+  }
   if (message == kSubMenuChoiceMessage) {
     const SubMenuPick pick = SubMenuPick::FromMessage(wParam, lParam);
     if (pick.item < Count()) {

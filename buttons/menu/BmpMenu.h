@@ -21,6 +21,12 @@
 //   pointer on item i with sub-items, none open   -> i's sub-menu opens
 //   pointer off item i, i's sub-menu open, and not on the sub-menu
 //                                                 -> it closes
+//
+// The keyboard walks it too (MenuKeyWalk): Up and Down highlight an item,
+// Enter or Space chooses it as a click would, Right (or Enter) opens the
+// highlighted item's sub-menu with its first sub-item highlighted, Left or
+// Escape there goes back, and Escape here closes the menu (it hides; the
+// owner deletes it as it deletes a menu after a choice).
 
 #include <array>
 #include <memory>
@@ -31,6 +37,7 @@
 #include "buttons/menu/BmpMenuInfo.h"
 #include "buttons/menu/MenuGeometry.h"
 #include "buttons/menu/MenuImageSet.h"
+#include "buttons/menu/MenuKeyWalk.h"
 #include "buttons/menu/SubBmpMenu.h"
 #include "controls/BitmapBtn.h"
 #include "platform/ui/Dialog.h"
@@ -65,6 +72,8 @@ class CBmpMenu : public CDialog {
   // Creates the window owned by `owner` (who receives 0x501) and shows it.
   bool Create(CWnd* owner);
 
+  bool PreTranslateMessage(MSG* msg) override;
+
  protected:
   bool OnInitDialog() override;
   void OnDestroy() override;
@@ -81,6 +90,7 @@ class CBmpMenu : public CDialog {
   void OpenSubMenu(int index);
   void CloseSubMenu();
   void PostChoice(WPARAM wParam, LPARAM lParam) const;
+  std::span<CBitmapBtn> ItemButtons() { return std::span(buttons_).first(static_cast<size_t>(Count())); }
 
   std::vector<tagBMPMENUINFO> items_;
   MenuImageSet images_;
@@ -90,6 +100,7 @@ class CBmpMenu : public CDialog {
   HWND owner_ = nullptr;
   std::array<CBitmapBtn, kMaxMenuItems> buttons_;
   std::unique_ptr<CSubBmpMenu> subMenu_;
+  MenuKeyWalk keys_;
 };
 
 }  // namespace buttons

@@ -1,5 +1,5 @@
 #pragma once
-// The two messages of the skinned popup menus, named once, with their
+// The messages of the skinned popup menus, named once, with their
 // parameters packed and unpacked here only:
 //
 //   0x500  sub-menu -> its menu
@@ -19,6 +19,8 @@
 namespace buttons {
 
 inline constexpr UINT kSubMenuChoiceMessage = 0x500;
+// Sub-menu -> its menu: Left or Escape left the sub-menu (no parameters).
+inline constexpr UINT kSubMenuLeftMessage = WM_APP + 0x500;
 // kMenuChoiceMessage (0x501) is named beside MenuChoice.
 
 // A click on sub-item `subItem` of item `item`, as the sub-menu reports it.

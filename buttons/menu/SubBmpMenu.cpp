@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "buttons/menu/MenuMessages.h"
+#include "platform/ui/WindowTree.h"
 #include "platform/gfx/Canvas.h"
 
 namespace buttons {
@@ -54,6 +55,35 @@ bool CSubBmpMenu::OnCommand(WPARAM wParam, LPARAM lParam) {
     return true;
   }
   return CDialog::OnCommand(wParam, lParam);
+}
+
+}  // namespace buttons
+
+namespace buttons {
+
+void CSubBmpMenu::HighlightFirst() {
+    if (Count() > 0) keys_.Highlight(0, ItemButtons());
+}
+
+bool CSubBmpMenu::PreTranslateMessage(MSG* msg) {
+    if (msg->message != WM_KEYDOWN || !platform::WindowTree::Get().IsSelfOrDescendant(msg->hwnd, m_hWnd))
+        return CDialog::PreTranslateMessage(msg);
+    using Action = MenuKeyWalk::Action;
+    switch (keys_.OnKey(UINT(msg->wParam), ItemButtons())) {
+        case Action::kPress:
+            buttons_[static_cast<size_t>(keys_.Current())].Press();
+            return true;
+        case Action::kLeave:
+        case Action::kDismiss:
+            ::PostMessage(menu_, kSubMenuLeftMessage, 0, 0);
+            return true;
+        case Action::kMoved:
+        case Action::kOpen:
+            return true;
+        case Action::kNone:
+            return msg->wParam == VK_RETURN || msg->wParam == VK_SPACE;
+    }
+    return true;
 }
 
 }  // namespace buttons

@@ -12,6 +12,7 @@
 #include "buttons/menu/BmpMenuInfo.h"
 #include "buttons/menu/MenuGeometry.h"
 #include "buttons/menu/MenuImageSet.h"
+#include "buttons/menu/MenuKeyWalk.h"
 #include "controls/BitmapBtn.h"
 #include "platform/ui/Dialog.h"
 
@@ -30,6 +31,12 @@ class CSubBmpMenu : public CDialog {
   bool Create(CWnd* menu);
 
   int ItemIndex() const { return itemIndex_; }
+  // The keyboard walk starts on the first sub-item.
+  void HighlightFirst();
+
+  // Up and Down walk the sub-items, Enter or Space chooses one, Left or
+  // Escape goes back to the menu (kSubMenuLeftMessage).
+  bool PreTranslateMessage(MSG* msg) override;
 
  protected:
   bool OnInitDialog() override;
@@ -39,6 +46,7 @@ class CSubBmpMenu : public CDialog {
 
  private:
   int Count() const { return static_cast<int>(subItems_.size()); }
+  std::span<CBitmapBtn> ItemButtons() { return std::span(buttons_).first(static_cast<size_t>(Count())); }
 
   int itemIndex_;
   std::vector<tagBMPMENUINFO> subItems_;  // at most kMaxSubMenuItems
@@ -46,6 +54,7 @@ class CSubBmpMenu : public CDialog {
   platform::Point position_;
   HWND menu_ = nullptr;
   std::array<CBitmapBtn, kMaxSubMenuItems> buttons_;
+  MenuKeyWalk keys_;
 };
 
 }  // namespace buttons

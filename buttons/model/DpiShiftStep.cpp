@@ -12,7 +12,6 @@ std::string_view DpiShiftStepText(int step) {
 bool DpiShiftStep::Choose(long long lParam) {
   if (!IsValueMenuChoice(lParam)) return false;
   step_ = static_cast<int>(lParam >> 16);
-  caption_ = DpiShiftStepText(step_);
   return true;
 }
 

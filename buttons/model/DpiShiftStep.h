@@ -21,8 +21,9 @@ std::string_view DpiShiftStepText(int step);
 class DpiShiftStep {
  public:
   int step() const { return step_; }
-  // The step button's caption: empty until a step was chosen.
-  std::string_view caption() const { return caption_; }
+  // The step button's caption: the current step's text, so the button
+  // shows the step OK would store before any was chosen.
+  std::string_view caption() const { return DpiShiftStepText(step_); }
 
   // A choice of the step menu (lParam of 0x501, Id << 16); choices that
   // name no step are ignored. True when the step changed its caption.
@@ -30,7 +31,6 @@ class DpiShiftStep {
 
  private:
   int step_ = 1;
-  std::string_view caption_;
 };
 
 }  // namespace buttons

@@ -65,6 +65,29 @@ void CMacroNameMenu::OnPaint(platform::Canvas&) {}
 
 bool CMacroNameMenu::OnEraseBkgnd(platform::Canvas&) { return true; }
 
+bool CMacroNameMenu::OnOwnerKey(UINT vk) {
+  const int count = list_.GetCount();
+  switch (vk) {
+    case VK_DOWN:
+    case VK_UP: {
+      if (count == 0) return true;
+      const int now = list_.GetCurSel();
+      const int next = now < 0 ? (vk == VK_DOWN ? 0 : count - 1)
+                               : std::clamp(now + (vk == VK_DOWN ? 1 : -1), 0, count - 1);
+      list_.SetCurSel(next);
+      return true;
+    }
+    case VK_RETURN:
+    case VK_SPACE:
+      if (list_.GetCurSel() < 0) return true;
+      if (CWnd* owner = GetDialogOwner(); owner && owner->m_hWnd)
+        owner->PostMessage(macros::kMacroNameChosen, WPARAM(list_.GetCurSel()), 0);
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool CMacroNameMenu::OnCommand(WPARAM wParam, LPARAM lParam) {
   const UINT code = HIWORD(wParam);
   if (LOWORD(wParam) == kListId && (code == LBN_SELCHANGE || code == LBN_DBLCLK)) {

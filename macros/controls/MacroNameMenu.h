@@ -30,6 +30,10 @@ class CMacroNameMenu : public CDialog {
   bool Create();
 
   CListBoxEx& List() { return list_; }
+  // The owner's keys while the list is open (the owner keeps the keyboard
+  // focus): Up and Down move the selection, Enter chooses it as a click
+  // would. True when the key was used.
+  bool OnOwnerKey(UINT vk);
   int Rows() const;
 
  protected:

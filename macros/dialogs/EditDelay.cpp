@@ -30,6 +30,7 @@ int CEditDelay::OnCreate() {
   if (CSkinDialog::OnCreate() == -1) return -1;
   CreateButton(ok_, kOkRect, ButtonLook::kPlain, 1);
   CreateButton(cancel_, kCancelRect, ButtonLook::kPlain, 2);
+  SetKeyboardButtons(&ok_, &cancel_);
   CreateButton(close_, kCloseRect, ButtonLook::kHover, 0);
   CreateField(field_, kFieldRect, kFieldId, kMaxChars, ES_CENTER | ES_NUMBER);
   promptLabel_.Create(prompt_, WS_CHILD | WS_VISIBLE | SS_CENTERIMAGE | SS_LEFT, kPromptRect,

@@ -187,6 +187,19 @@ std::optional<EndpointMessage> Endpoint::ReceiveOne() {
   }
 }
 
+bool TitleIsListening(const std::string& title) {
+  std::optional<std::string> path = EndpointPath(title);
+  if (!path) return false;
+  std::optional<sockaddr_un> address = SocketAddress(*path);
+  if (!address) return false;
+  int fd = DatagramSocket();
+  if (fd < 0) return false;
+  // Connecting a datagram socket reaches the receiver without sending.
+  const bool bound = connect(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) == 0;
+  close(fd);
+  return bound;
+}
+
 bool PostToTitle(const std::string& title, std::uint32_t message, std::int64_t wParam, std::int64_t lParam) {
   std::optional<std::string> path = EndpointPath(title);
   if (!path) return false;

@@ -67,6 +67,10 @@ class Endpoint {
 // (a receiver that does not drain). Safe from any thread.
 bool PostToTitle(const std::string& title, std::uint32_t message, std::int64_t wParam, std::int64_t lParam);
 
+// Whether an endpoint of `title` exists and someone is bound to it; nothing
+// is sent.
+bool TitleIsListening(const std::string& title);
+
 // The socket path of `title`, or none when the title cannot be a file name
 // ("/" or NUL inside, empty, "." or "..") or there is no runtime folder.
 std::optional<std::string> EndpointPath(const std::string& title);

@@ -29,12 +29,12 @@ class DpiShiftDialogTest : public dialogstest::DialogTest {
   }
 };
 
-TEST_F(DpiShiftDialogTest, OkWithoutTheMenuGivesStepOne) {
+TEST_F(DpiShiftDialogTest, OkWithoutTheMenuGivesStepOneWhichTheStepButtonShows) {
   Dlg dialog(&mainWindow);
   const int result = Run(dialog, [&] {
     h.Pump();
     ExpectSkinnedWindow(dialog, "skin_shift.ini", {250, 60});
-    EXPECT_EQ(dialog.StepButton().GetCaption(), "");
+    EXPECT_EQ(dialog.StepButton().GetCaption(), "250");
     Shot(dialog.m_hWnd, "dpishift");
     ClickAt(dialog, Dlg::kOkRect);
   });

@@ -1,5 +1,5 @@
-// The rename dialog as a user reaches it: the typed text comes back on OK,
-// Enter and Escape do nothing, Cancel and closing keep the caller's text.
+// The rename dialog as a user reaches it: the typed text comes back on OK
+// or Enter; Cancel, Escape and closing keep the caller's text.
 
 #include <gtest/gtest.h>
 
@@ -17,29 +17,31 @@ class RenameDialogTest : public dialogstest::DialogTest {
   Dlg dialog{&mainWindow};
 };
 
-TEST_F(RenameDialogTest, OkReturnsTheTypedTextAndEnterOrEscapeDoNothing) {
-  dialog.SetText("Macro1");
-  const int result = Run(dialog, {[&] {
-                                    h.Pump();
-                                    ExpectSkinnedWindow(dialog, "skin_singlekey.ini", {200, 70});
-                                    EXPECT_EQ(dialog.Field().GetWindowText(), "Macro1");
-                                    EXPECT_EQ(::GetFocus(), dialog.Field().m_hWnd);
-                                    Type("X");
-                                    Key(VK_RETURN);
-                                    Key(VK_ESCAPE);
-                                  },
-                                  [&] {
-                                    EXPECT_EQ(dialog.Field().GetWindowText(), "Macro1X");
-                                    Shot(dialog.m_hWnd, "rename");
-                                    ClickAt(dialog, Dlg::kOkRect);
-                                  }});
-  EXPECT_EQ(result, IDOK);
-  EXPECT_EQ(dialog.GetText(), "Macro1X");
+TEST_F(RenameDialogTest, OkOrEnterReturnsTheTypedText) {
+  for (bool enter : {false, true}) {
+    Dlg d(&mainWindow);
+    d.SetText("Macro1");
+    const int result = Run(d, [&] {
+      h.Pump();
+      ExpectSkinnedWindow(d, "skin_singlekey.ini", {200, 70});
+      EXPECT_EQ(d.Field().GetWindowText(), "Macro1");
+      EXPECT_EQ(::GetFocus(), d.Field().m_hWnd);
+      Type("X");
+      EXPECT_EQ(d.Field().GetWindowText(), "Macro1X");
+      if (!enter) Shot(d.m_hWnd, "rename");
+      if (enter)
+        Key(VK_RETURN);
+      else
+        ClickAt(d, Dlg::kOkRect);
+    });
+    EXPECT_EQ(result, IDOK) << enter;
+    EXPECT_EQ(d.GetText(), "Macro1X") << enter;
+  }
 }
 
-TEST_F(RenameDialogTest, CancelCloseButtonAndDesktopCloseKeepTheText) {
-  enum class How { kCancel, kCloseButton, kDesktop };
-  for (How how : {How::kCancel, How::kCloseButton, How::kDesktop}) {
+TEST_F(RenameDialogTest, CancelEscapeCloseButtonAndDesktopCloseKeepTheText) {
+  enum class How { kCancel, kCloseButton, kDesktop, kEscape };
+  for (How how : {How::kCancel, How::kCloseButton, How::kDesktop, How::kEscape}) {
     Dlg d(&mainWindow);
     d.SetText("Macro1");
     const int result = Run(d, [&] {
@@ -48,6 +50,7 @@ TEST_F(RenameDialogTest, CancelCloseButtonAndDesktopCloseKeepTheText) {
       if (how == How::kCancel) ClickAt(d, Dlg::kCancelRect);
       if (how == How::kCloseButton) ClickAt(d, Dlg::kCloseRect);
       if (how == How::kDesktop) h.RequestClose(d.m_hWnd);
+      if (how == How::kEscape) Key(VK_ESCAPE);
     });
     EXPECT_EQ(result, IDCANCEL) << int(how);
     EXPECT_EQ(d.GetText(), "Macro1") << int(how);

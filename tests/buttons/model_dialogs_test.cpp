@@ -44,13 +44,16 @@ TEST(GunfireTest, FieldsAreCutWhenAKeyIsReleased) {
     std::optional<std::string> first;
     std::optional<std::string> second;
   };
-  // clang-format off
   const Case cases[] = {
-      {"999", "255", std::nullopt}, {"256", "255", std::nullopt}, {"255", std::nullopt, std::nullopt},
-      {"2550", "255", std::nullopt}, {"2551", "255", "2550"},     {"9999", "255", "2550"},
-      {"", std::nullopt, std::nullopt}, {"0", std::nullopt, std::nullopt},
+      {"999", "255", std::nullopt},
+      {"256", "255", std::nullopt},
+      {"255", std::nullopt, std::nullopt},
+      {"2550", "255", std::nullopt},
+      {"2551", "255", "2550"},
+      {"9999", "255", "2550"},
+      {"", std::nullopt, std::nullopt},
+      {"0", std::nullopt, std::nullopt},
   };
-  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(buttons::CorrectGunfireFirstField(c.text), c.first) << c.text;
     EXPECT_EQ(buttons::CorrectGunfireSecondField(c.text), c.second) << c.text;
@@ -64,15 +67,13 @@ TEST(GunfireTest, OkStoresEachNumberInItsByte) {
     int slider;
     std::uint8_t param1, param2, sliderByte;
   };
-  // clang-format off
   const Case cases[] = {
-      {"3", "10", 30, 3, 10, 30},       // the values a fresh dialog holds
+      {"3", "10", 30, 3, 10, 30},  // the values a fresh dialog holds
       {"255", "255", 200, 255, 255, 200},
       {"12", "2550", 10, 12, 255, 10},  // up to 2550 is accepted but one byte holds 255
       {"12", "300", 10, 12, 255, 10},
       {"0", "", 45, 0, 0, 45},
   };
-  // clang-format on
   for (const Case& c : cases) {
     ButtonAssignment slot = Filled(101);
     ButtonAssignment expected = slot;
@@ -100,15 +101,13 @@ TEST(XShootTest, OpensOnTheSlotsTrigger) {
     XShootSource source;
     const char* text;
   };
-  // clang-format off
   const Case cases[] = {
-      {0x81, XShootSource::kLeft, "Left"},      {0x82, XShootSource::kRight, "Right"},
-      {0x84, XShootSource::kMiddle, "Middle"},  {0x04, XShootSource::kKeyboard, "A"},
-      {0x27, XShootSource::kKeyboard, "0"},     {0x33, XShootSource::kKeyboard, ";"},
-      {0x3A, XShootSource::kKeyboard, ""},      // F1 types nothing
-      {0x83, XShootSource::kKeyboard, ""},      // no mouse button, no key
+      {0x81, XShootSource::kLeft, "Left"},     {0x82, XShootSource::kRight, "Right"},
+      {0x84, XShootSource::kMiddle, "Middle"}, {0x04, XShootSource::kKeyboard, "A"},
+      {0x27, XShootSource::kKeyboard, "0"},    {0x33, XShootSource::kKeyboard, ";"},
+      {0x3A, XShootSource::kKeyboard, ""},  // F1 types nothing
+      {0x83, XShootSource::kKeyboard, ""},  // no mouse button, no key
   };
-  // clang-format on
   for (const Case& c : cases) {
     const XShootValues v = XShootValues::Of(XShootSlot(5, 20, c.trigger));
     EXPECT_EQ(v.source(), c.source) << int(c.trigger);
@@ -169,12 +168,10 @@ TEST(XShootTest, SourceMenuSetsTheTriggerAndKeyboardTakesATypedCharacter) {
     const char* text;
     std::uint8_t usage;
   };
-  // clang-format off
   const Typed typed[] = {
-      {"k", 0x0E}, {"K", 0x0E}, {"0", 0x27}, {"]", 0x30}, {"}", 0x30},
-      {";", 0x33}, {" ", 0x2C}, {"\xC3\xA9", 0x00},  // a character the layout cannot type
+      {"k", 0x0E}, {"K", 0x0E}, {"0", 0x27}, {"]", 0x30},
+      {"}", 0x30}, {";", 0x33}, {" ", 0x2C}, {"\xC3\xA9", 0x00},  // a character the layout cannot type
   };
-  // clang-format on
   for (const Typed& t : typed) {
     v.TriggerTextChanged(t.text);
     EXPECT_EQ(v.trigger(), t.usage) << t.text;
@@ -197,12 +194,10 @@ TEST(XShootTest, NumberFieldsKeepOneTo255) {
     std::optional<std::string> corrected;
     const char* textAfter;
   };
-  // clang-format off
   const Case cases[] = {
       {"300", "255", "255"}, {"256", "255", "255"}, {"255", std::nullopt, "255"},
       {"", "1", "1"},        {"0", "1", "1"},       {"7", std::nullopt, "7"},
   };
-  // clang-format on
   for (const Case& c : cases) {
     XShootValues v = XShootValues::Of(XShootSlot(5, 20, 0x81));
     EXPECT_EQ(v.FirstFieldChanged(c.text), c.corrected) << c.text;
@@ -249,7 +244,7 @@ TEST(XShootTest, OkStoresOneForANumberOutsideTheRange) {
 TEST(DpiShiftTest, StartsAtStepOneAndTakesTheChosenStep) {
   buttons::DpiShiftStep dialog;
   EXPECT_EQ(dialog.step(), 1);
-  EXPECT_EQ(dialog.caption(), "");
+  EXPECT_EQ(dialog.caption(), "250");
 
   struct Case {
     long long lParam;
@@ -257,13 +252,11 @@ TEST(DpiShiftTest, StartsAtStepOneAndTakesTheChosenStep) {
     int step;
     const char* caption;
   };
-  // clang-format off
   const Case cases[] = {
-      {3 << 16, true, 3, "750"},   {4 << 16, true, 4, "1000"},  {2 << 16, true, 2, "500"},
-      {1 << 16, true, 1, "250"},   {0, false, 1, "250"},        {5 << 16, false, 1, "250"},
+      {3 << 16, true, 3, "750"},  {4 << 16, true, 4, "1000"}, {2 << 16, true, 2, "500"},
+      {1 << 16, true, 1, "250"},  {0, false, 1, "250"},       {5 << 16, false, 1, "250"},
       {0x4FFFF, true, 4, "1000"},
   };
-  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(dialog.Choose(c.lParam), c.taken) << std::hex << c.lParam;
     EXPECT_EQ(dialog.step(), c.step) << std::hex << c.lParam;

@@ -2,6 +2,8 @@
 // new one, the limits the field keeps while typing, and what the macro
 // keeps of an edited delay (whole 10 ms units).
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "macros/dialogs/EditDelay.h"
@@ -84,18 +86,27 @@ TEST_F(EditDelayTest, FieldKeptWithinOneAndTheLargestValue) {
   }
 }
 
-TEST_F(EditDelayTest, EmptiedFieldBecomesOneAndCancelEndsWithCancel) {
-  Dlg dialog(&mainWindow);
-  dialog.SetValue(40);
-  const int result = Run(dialog, {[&] {
-                                    h.Pump();
-                                    Key(VK_BACK);  // the selected value goes
-                                    EXPECT_EQ(dialog.Field().GetWindowText(), "1");
-                                    Key(VK_RETURN);
-                                    Key(VK_ESCAPE);
-                                  },
-                                  [&] { ClickAt(dialog, Dlg::kCancelRect); }});
-  EXPECT_EQ(result, IDCANCEL);
+TEST_F(EditDelayTest, EmptiedFieldBecomesOneAndEnterIsOkWhileCancelAndEscapeCancel) {
+  struct Case {
+    const char* how;
+    int result;
+  };
+  for (const Case& c : {Case{"enter", IDOK}, Case{"escape", IDCANCEL}, Case{"cancel", IDCANCEL}}) {
+    Dlg dialog(&mainWindow);
+    dialog.SetValue(40);
+    const int result = Run(dialog, [&] {
+      h.Pump();
+      Key(VK_BACK);  // the selected value goes
+      EXPECT_EQ(dialog.Field().GetWindowText(), "1");
+      if (c.how == std::string("enter")) Key(VK_RETURN);
+      if (c.how == std::string("escape")) Key(VK_ESCAPE);
+      if (c.how == std::string("cancel")) ClickAt(dialog, Dlg::kCancelRect);
+    });
+    EXPECT_EQ(result, c.result) << c.how;
+    if (c.result == IDOK) {
+      EXPECT_EQ(dialog.GetValue(), 1);
+    }
+  }
 }
 
 }  // namespace

@@ -118,7 +118,8 @@ TEST(ElementPainter, ControlsStayInsideTheirRectangles) {
       ElementKind::LinkButton, ElementKind::CloseButton,   ElementKind::MinimiseButton,
       ElementKind::OptionButton, ElementKind::Switch,      ElementKind::StageCard,
       ElementKind::DropDown,   ElementKind::SliderGroove,  ElementKind::MouseMenuButton,
-      ElementKind::RecordButton, ElementKind::StopButton};
+      ElementKind::RecordButton, ElementKind::StopButton,    ElementKind::StepUpButton,
+      ElementKind::StepDownButton};
   const platform::Rect r{20, 20, 120, 50};
   const platform::Argb background = platform::MakeArgb(255, 1, 2, 3);
   for (ElementKind kind : kinds)

@@ -42,7 +42,7 @@ TEST(SkinTexts, EveryCaptionKeyOfEveryWindowHasAText) {
       {"skin_color.ini", Join({Range(1, 7), {43, 71}})},
       {"skin_macro.ini", Join({Range(1, 9), Range(12, 21), {71}})},
       {"skin_shift.ini", {1, 2, 3, 8, 9, 10}},
-      {"skin_singlekey.ini", Join({{1, 2}, Range(8, 13)})},
+      {"skin_singlekey.ini", Join({{1, 2}, Range(8, 14)})},
       {"skin_gunfire.ini", Range(1, 7)},
       {"skin_Xshoot.ini", {1, 2, 7, 8, 9, 10}},
   };
@@ -89,7 +89,7 @@ TEST(LanguageFile, IsWellFormedXml) {
 
 TEST(LanguageFile, EveryKeyTheProgramLooksUpHasAText) {
   const std::string file = LanguageFile();
-  EXPECT_NE(LookupText(file, "MAIN", "FONT"), "");
+  for (const char* key : {"FONT", "NOSERVICE"}) EXPECT_NE(LookupText(file, "MAIN", key), "") << key;
   for (const std::string& key : ButtonPageKeys())
     EXPECT_NE(LookupText(file, "BUTTONPAGE", key), "") << key;
 }

@@ -41,6 +41,12 @@ platform::Font Decor::HeadingFont(int height, int weight) {
   return f;
 }
 
+void Decor::Label(SkinPainter& p, std::string_view text, const platform::Rect& r) {
+  const platform::Font f = HeadingFont(15, 400);
+  const platform::Size sz = platform::Canvas::MeasureText(f, text);
+  p.Text(f, text, r.left, r.top + (r.Height() - sz.cy) / 2, pal::kWhite);
+}
+
 void Decor::WindowFrame(SkinPainter& p, platform::Size size, int barHeight) {
   // Top bar: a shade darker than the body, closed by a red line that fades
   // out towards the sides.

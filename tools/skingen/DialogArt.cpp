@@ -131,15 +131,33 @@ ScreenArt DialogArt::XShoot() {
   });
 }
 
-ScreenArt DialogArt::Shift() {
+ScreenArt DialogArt::Shift(const SkinSource& skin) {
+  static constexpr char kSkinFile[] = "skin_shift.ini";
   std::vector<Element> elements = {
       {K::PushButton, {167, 250, 268, 275}},  // OK
       {K::PushButton, {275, 250, 376, 275}},  // Cancel
       {K::DropDown, {33, 127, 171, 152}},     // step
   };
-  return Make("shift", "DPI SHIFT", elements, {}, [](SkinPainter& p) {
+  // Caption 3 names the step; 8 to 10 are the lines saying what it does.
+  const std::string title = skin.Caption(kSkinFile, 3);
+  std::vector<std::string> lines;
+  for (int key : {8, 9, 10})
+    if (std::string line = skin.Caption(kSkinFile, key); !line.empty()) lines.push_back(line);
+  return Make("shift", "DPI SHIFT", elements, {}, [title, lines](SkinPainter& p) {
     Decor::Panel(p, {16, 92, 190, 186});
-    Decor::GaugeIcon(p, {286, 146});
+    if (!title.empty()) Decor::Label(p, title, {33, 102, 171, 122});
+    if (lines.empty()) {
+      Decor::GaugeIcon(p, {286, 146});
+    } else {
+      // The explanation takes the emblem's place, centred beside the panel.
+      const platform::Font f = Decor::HeadingFont(13, 400);
+      const int lineHeight = 19;
+      int y = 139 - int(lines.size()) * lineHeight / 2;
+      for (const std::string& line : lines) {
+        p.CentredText(f, line, {200, y, 384, y + lineHeight}, pal::kHeading);
+        y += lineHeight;
+      }
+    }
     p.FadedLine(24, 364, 230, WithAlpha(pal::kWhite, 20));
   });
 }

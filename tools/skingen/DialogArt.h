@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tools/skingen/ScreenArt.h"
+#include "tools/skingen/SkinSource.h"
 
 namespace skingen {
 
@@ -25,7 +26,10 @@ class DialogArt {
   static ScreenArt Value();
   static ScreenArt Gunfire();
   static ScreenArt XShoot();
-  static ScreenArt Shift();
+  // With the skin file's texts of the dialog's labels, which have no size
+  // of their own: what the step is, above the step button, and what a DPI
+  // shift does.
+  static ScreenArt Shift(const SkinSource& skin);
 
   // Size that holds every rectangle with kMargin to the right and below.
   static platform::Size SizeFor(const std::vector<Element>& elements,

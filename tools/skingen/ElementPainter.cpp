@@ -41,7 +41,19 @@ void ElementPainter::Draw(SkinPainter& p, const Element& e, Look look) {
     case ElementKind::MouseMenuButton: MouseMenuButton(p, r, look); break;
     case ElementKind::RecordButton: RecorderButton(p, r, look, true); break;
     case ElementKind::StopButton: RecorderButton(p, r, look, false); break;
+    case ElementKind::StepUpButton: StepButton(p, r, look, true); break;
+    case ElementKind::StepDownButton: StepButton(p, r, look, false); break;
   }
+}
+
+void ElementPainter::StepButton(SkinPainter& p, const Rect& r, Look look, bool up) {
+  PushButton(p, r, look, 3);
+  // The glyph is the caption: the program sets none on these buttons.
+  const PointF c = Centre(r);
+  const double arm = std::max(2.0, std::min(r.Width(), r.Height()) / 4.0);
+  const Rgba colour = look == Look::Idle ? pal::kHeading : pal::kAccentBright;
+  p.DrawSegment({c.x - arm, c.y}, {c.x + arm, c.y}, 2, colour);
+  if (up) p.DrawSegment({c.x, c.y - arm}, {c.x, c.y + arm}, 2, colour);
 }
 
 void ElementPainter::PushButton(SkinPainter& p, const Rect& r, Look look, double radius) {

@@ -27,6 +27,7 @@ class ElementPainter {
   static void ListWell(SkinPainter& p, const platform::Rect& r);
   static void MouseMenuButton(SkinPainter& p, const platform::Rect& r, Look look);
   static void RecorderButton(SkinPainter& p, const platform::Rect& r, Look look, bool record);
+  static void StepButton(SkinPainter& p, const platform::Rect& r, Look look, bool up);
 };
 
 }  // namespace skingen

@@ -1,6 +1,7 @@
 #include "tools/skingen/PerformancePageArt.h"
 
-#include "common/ControlRects.h"
+#include <optional>
+
 #include "tools/skingen/Decor.h"
 #include "tools/skingen/MainWindowArt.h"
 #include "tools/skingen/Palette.h"
@@ -12,23 +13,84 @@ using platform::Rect;
 using K = ElementKind;
 namespace pal = palette;
 
-ScreenArt PerformancePageArt::Build() {
-  static const Rect kDpiSlider = app::ControlRect(app::Ctl::kDpiSlider);
-  static const Rect kAccelSlider = app::ControlRect(app::Ctl::kAccelSlider);
+namespace {
+
+constexpr char kSkinFile[] = "skin_advance.ini";
+
+// The controls the skin file may place ("PLACES" names) and how each looks.
+struct PlacedLook {
+  const char* name;
+  ElementKind kind;
+};
+constexpr PlacedLook kPlacedLooks[] = {
+    {"SeparateXY", K::Tab},        {"Acceleration", K::Tab},
+    {"AngleOn", K::Tab},           {"AngleOff", K::Tab},
+    {"LiftLow", K::Tab},           {"LiftHigh", K::Tab},
+    {"DoubleClickDown", K::StepDownButton}, {"DoubleClickValue", K::Field},
+    {"DoubleClickUp", K::StepUpButton},     {"ScrollDown", K::StepDownButton},
+    {"ScrollValue", K::Field},     {"ScrollUp", K::StepUpButton},
+};
+
+// The settings a value shows with its step buttons; the heading is the
+// value's caption key, which the program replaces by the number.
+struct SteppedValue {
+  const char* down;
+  const char* value;
+  int captionKey;
+};
+constexpr SteppedValue kSteppedValues[] = {
+    {"DoubleClickDown", "DoubleClickValue", 10},
+    {"ScrollDown", "ScrollValue", 11},
+};
+
+// The panel around the placed controls left of the main panel: the union
+// of their rectangles with a margin.
+std::optional<Rect> SidePanel(const SkinSource& skin) {
+  std::optional<Rect> all;
+  for (const char* name : {"AngleLabel", "AngleOn", "AngleOff", "LiftLabel", "LiftLow", "LiftHigh",
+                           "DoubleClickDown", "DoubleClickValue", "DoubleClickUp", "ScrollDown",
+                           "ScrollValue", "ScrollUp"})
+    if (auto r = skin.Place(kSkinFile, name); r && r->right < 308) all = all ? all->Union(*r) : *r;
+  if (!all) return std::nullopt;
+  return all->Inflate(12, 12);
+}
+
+}  // namespace
+
+ScreenArt PerformancePageArt::Build(const SkinSource& skin) {
+  static constexpr Rect kDpiSlider{339, 293, 745, 307};
+  static constexpr Rect kAccelSlider{358, 412, 731, 430};
   std::vector<Element> own = {
-      {K::StageCard, app::ControlRect(app::Ctl::kDpiStage1)},  // DPI stages 1 to 4
-      {K::StageCard, app::ControlRect(app::Ctl::kDpiStage2)},
-      {K::StageCard, app::ControlRect(app::Ctl::kDpiStage3)},
-      {K::StageCard, app::ControlRect(app::Ctl::kDpiStage4)},
-      {K::Tab, app::ControlRect(app::Ctl::kPolling1)},  // polling rates
-      {K::Tab, app::ControlRect(app::Ctl::kPolling2)},
-      {K::Tab, app::ControlRect(app::Ctl::kPolling3)},
-      {K::Tab, app::ControlRect(app::Ctl::kPolling4)},
+      {K::StageCard, {324, 164, 429, 228}},  // DPI stages 1 to 4
+      {K::StageCard, {431, 164, 537, 228}},
+      {K::StageCard, {539, 164, 644, 228}},
+      {K::StageCard, {646, 167, 753, 228}},
+      {K::Tab, {324, 487, 430, 531}},  // polling rates
+      {K::Tab, {432, 487, 541, 531}},
+      {K::Tab, {543, 487, 645, 531}},
+      {K::Tab, {647, 487, 753, 531}},
       {K::SliderGroove, kDpiSlider},
       {K::SliderGroove, kAccelSlider},
-      {K::PushButton, app::ControlRect(app::Ctl::kPerfBack)},  // back
+      {K::PushButton, {779, 510, 858, 535}},  // back
   };
-  auto backdrop = [](SkinPainter& p) {
+  for (const PlacedLook& placed : kPlacedLooks)
+    if (auto r = skin.Place(kSkinFile, placed.name)) own.push_back({placed.kind, *r});
+
+  // Headings of the stepped values, left of their minus buttons.
+  struct Heading {
+    std::string text;
+    Rect rect;
+  };
+  std::vector<Heading> headings;
+  const std::optional<Rect> side = SidePanel(skin);
+  for (const SteppedValue& v : kSteppedValues) {
+    const auto down = skin.Place(kSkinFile, v.down);
+    const std::string text = skin.Caption(kSkinFile, v.captionKey);
+    if (down && side && !text.empty())
+      headings.push_back({text, {side->left + 12, down->top, down->left - 4, down->bottom}});
+  }
+
+  auto backdrop = [side, headings](SkinPainter& p) {
     Decor::Panel(p, {308, 122, 770, 548});
     for (int y : {240, 346, 446}) p.FadedLine(320, 758, y, WithAlpha(pal::kWhite, 24));
     // Scale under the DPI slider (levels 1 to 12) and the acceleration
@@ -37,7 +99,9 @@ ScreenArt PerformancePageArt::Build() {
     Decor::Ticks(p, kAccelSlider, 13, SliderArt::kWideThumbWidth, 432, 3);
     // Page emblem above the page label.
     Decor::GaugeIcon(p, {131, 262});
-    Decor::Underline(p, app::ControlRect(app::Ctl::kPerformancePageLabel));
+    Decor::Underline(p, {67, 308, 195, 339});
+    if (side) Decor::Panel(p, *side);
+    for (const Heading& h : headings) Decor::Label(p, h.text, h.rect);
   };
   return MainWindowArt::Page("performance", "down", backdrop, own);
 }

@@ -3,12 +3,14 @@
 // acceleration, and the polling rate buttons.
 
 #include "tools/skingen/ScreenArt.h"
+#include "tools/skingen/SkinSource.h"
 
 namespace skingen {
 
 class PerformancePageArt {
  public:
-  static ScreenArt Build();
+  // The controls the skin file places are drawn where it places them.
+  static ScreenArt Build(const SkinSource& skin);
 };
 
 }  // namespace skingen

@@ -34,6 +34,8 @@ enum class ElementKind {
   MouseMenuButton,  // drop-down with a small mouse: inserts a mouse click
   RecordButton,     // push button with a red record dot at its left
   StopButton,       // push button with a stop square at its left
+  StepUpButton,     // small push button with a plus: raises a value by one step
+  StepDownButton,   // small push button with a minus: lowers a value by one step
 };
 
 struct Element {

@@ -30,18 +30,18 @@ platform::Bitmap MacroNameList() {
 
 }  // namespace
 
-std::vector<ScreenArt> SkinGenerator::Screens() {
+std::vector<ScreenArt> SkinGenerator::Screens(const SkinSource& skin) {
   return {
-      MainWindowArt::Home(),     ButtonsPageArt::Build(), PerformancePageArt::Build(),
-      LightingPageArt::Build(),  MacroPageArt::Build(),   DialogArt::SingleKey(),
-      DialogArt::Value(),        DialogArt::Gunfire(),    DialogArt::XShoot(),
-      DialogArt::Shift(),
+      MainWindowArt::Home(),        ButtonsPageArt::Build(), PerformancePageArt::Build(skin),
+      LightingPageArt::Build(skin), MacroPageArt::Build(),   DialogArt::SingleKey(),
+      DialogArt::Value(),           DialogArt::Gunfire(),    DialogArt::XShoot(),
+      DialogArt::Shift(skin),
   };
 }
 
-std::vector<SkinGenerator::Picture> SkinGenerator::Draw() {
+std::vector<SkinGenerator::Picture> SkinGenerator::Draw(const SkinSource& skin) {
   std::vector<Picture> out;
-  for (const ScreenArt& s : Screens()) {
+  for (const ScreenArt& s : Screens(skin)) {
     out.push_back({s.NormalFile(), s.Render(Look::Idle)});
     out.push_back({s.LitFile(), s.Render(Look::Lit)});
   }
@@ -54,13 +54,12 @@ std::vector<SkinGenerator::Picture> SkinGenerator::Draw() {
   return out;
 }
 
-bool SkinGenerator::Write(const std::string& folder, std::vector<std::string>& written,
-                          std::string& error) {
-  for (const Picture& pic : Draw()) {
+bool SkinGenerator::Write(const std::string& folder, std::vector<std::string>& written, std::string& error) {
+  for (const Picture& pic : Draw(SkinSource(folder))) {
     const std::string path = folder + "/" + pic.file;
     const bool jpeg = pic.file.size() > 4 && pic.file.compare(pic.file.size() - 4, 4, ".jpg") == 0;
-    const bool ok = jpeg ? JpegWriter::Save(pic.bitmap, path, kJpegQuality)
-                         : platform::SavePng(pic.bitmap, path);
+    const bool ok =
+        jpeg ? JpegWriter::Save(pic.bitmap, path, kJpegQuality) : platform::SavePng(pic.bitmap, path);
     if (!ok) {
       error = path;
       return false;

@@ -80,6 +80,11 @@ void ProgramHarness::FromService(std::uint32_t message, std::int64_t wParam, std
   headless_.Pump();
 }
 
+void ProgramHarness::StartService() {
+  service_ = platform::os::Endpoint::Bind("BrontelMouseHid");
+  ASSERT_TRUE(service_.has_value());
+}
+
 std::vector<platform::os::EndpointMessage> ProgramHarness::ServiceReceived() {
   std::vector<platform::os::EndpointMessage> out;
   if (!service_) return out;

@@ -72,6 +72,9 @@ class ProgramHarness {
   // ---- the device service ----------------------------------------------------
   // Messages the service received since the last call.
   std::vector<platform::os::EndpointMessage> ServiceReceived();
+  // The service ends (its endpoint goes) or starts (binds it again).
+  void StopService() { service_.reset(); }
+  void StartService();
 
   // ---- the settings file ------------------------------------------------------
   // The settings file as the program reads it.
