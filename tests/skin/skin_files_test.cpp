@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <optional>
 #include <string>
 
 #include "platform/gfx/ImageCodec.h"
@@ -54,6 +56,42 @@ TEST_F(SkinFolderTest, CaptionsAndScreenImages) {
   EXPECT_EQ(main, Numbered(6, 4));
   EXPECT_EQ(SkinWindowSize(main), (platform::Size{6, 4}));
   EXPECT_TRUE(skin.LoadScreenImage("Down").IsEmpty());  // no such key
+}
+
+// Rectangles of the "PLACES" section: four whole numbers of a non-empty
+// rectangle, blanks allowed around them; anything else places nothing and
+// is named on standard error.
+TEST_F(SkinFolderTest, PlacesAreFourNumbersOfANonEmptyRectangle) {
+  struct Case {
+    const char* value;
+    std::optional<platform::Rect> place;
+  };
+  const Case kCases[] = {
+      {"1,2,30,40", platform::Rect{1, 2, 30, 40}},
+      {" 1 , 2 ,30 , 40 ", platform::Rect{1, 2, 30, 40}},  // the INI reader trims the ends
+      {"-5,0,10,10", platform::Rect{-5, 0, 10, 10}},
+      {"1,2,30", std::nullopt},
+      {"1,2,30,40,50", std::nullopt},
+      {"1,2,30,40x", std::nullopt},
+      {"a,2,30,40", std::nullopt},
+      {"1;2;30;40", std::nullopt},
+      {"30,2,1,40", std::nullopt},   // right before left
+      {"1,40,30,40", std::nullopt},  // no height
+      {"1,2,30,99999999999", std::nullopt},
+  };
+  std::string ini = "[PLACES]\n";
+  for (std::size_t i = 0; i < std::size(kCases); ++i) ini += "K" + std::to_string(i) + "=" + kCases[i].value + "\n";
+  dir_.Write("skins/skin_advance.ini", ini);
+  const SkinFile skin = SkinFile::Named("skin_advance.ini");
+  for (std::size_t i = 0; i < std::size(kCases); ++i) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(skin.Place("K" + std::to_string(i)), kCases[i].place) << kCases[i].value;
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.empty(), kCases[i].place.has_value()) << kCases[i].value << ": " << err;
+  }
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(skin.Place("Missing"), std::nullopt);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "a control the skin does not place is no fault";
 }
 
 TEST_F(SkinFolderTest, SkinWithoutCaptionsStillHasPictures) {

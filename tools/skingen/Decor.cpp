@@ -42,9 +42,7 @@ platform::Font Decor::HeadingFont(int height, int weight) {
 }
 
 void Decor::Label(SkinPainter& p, std::string_view text, const platform::Rect& r) {
-  const platform::Font f = HeadingFont(15, 400);
-  const platform::Size sz = platform::Canvas::MeasureText(f, text);
-  p.Text(f, text, r.left, r.top + (r.Height() - sz.cy) / 2, pal::kWhite);
+  p.CentredText(HeadingFont(15, 400), text, r, pal::kWhite);
 }
 
 void Decor::WindowFrame(SkinPainter& p, platform::Size size, int barHeight) {

@@ -24,8 +24,8 @@ class Decor {
                       bool centredLine = false);
   // Rounded panel; with a title, a small spaced heading in its top-left.
   static void Panel(SkinPainter& p, const platform::Rect& r, std::string_view title = {});
-  // Text in the look of the program's labels (15 pixels, white), left in r
-  // and centred on its height: for captions no control of the layout shows.
+  // Text in the look of the program's labels (15 pixels, white), centred
+  // in r: for captions no control of the layout shows.
   static void Label(SkinPainter& p, std::string_view text, const platform::Rect& r);
   // Faded accent line under a page label.
   static void Underline(SkinPainter& p, const platform::Rect& label);
