@@ -27,6 +27,18 @@ void CKeyExDlg::OnKeyListChanged() {
   display_.SetRowHighlight(capture_.highlighted());
 }
 
+bool CKeyExDlg::PreTranslateMessage(MSG* msg) {
+  // A key pressed here (not the slot's key it opened on) and no auto-repeat
+  // of it: Enter and Escape now finish the dialog.
+  const bool keyPressedHere = !capture_.entries().empty() && !capture_.highlighted();
+  if (msg->message == WM_KEYDOWN && (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE) &&
+      keyPressedHere && !UnpackKeyData(msg->lParam).previousDown) {
+    (msg->wParam == VK_RETURN ? ok_ : cancel_).Press();  // ends the dialog
+    return true;
+  }
+  return CBaseKeyPressDlg::PreTranslateMessage(msg);
+}
+
 bool CKeyExDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (IsFrom(ok_, lParam)) {
     if (settings::ButtonAssignment* slot = target_.Get()) capture_.WriteTo(*slot);

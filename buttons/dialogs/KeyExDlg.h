@@ -4,6 +4,11 @@
 // instead, and on OK writes the key into the slot of the current profile as
 // a single key press (Function 5, or 7 when no key was captured). Cancel
 // and the close button leave the slot untouched. Results: IDOK or IDCANCEL.
+//
+// Every key is captured, Enter and Escape too (a button may send them);
+// once a key was pressed in the dialog, Enter presses OK and Escape Cancel,
+// so the dialog finishes from the keyboard: "A" then Enter stores A, Enter
+// then Enter stores Enter.
 
 #include "buttons/dialogs/BaseKeyPressDlg.h"
 #include "macros/controls/MacroDisplay.h"
@@ -34,6 +39,7 @@ class CKeyExDlg : public CBaseKeyPressDlg {
   bool OnInitDialog() override;
   bool OnCommand(WPARAM wParam, LPARAM lParam) override;
   void OnKeyListChanged() override;
+  bool PreTranslateMessage(MSG* msg) override;
 
  private:
 

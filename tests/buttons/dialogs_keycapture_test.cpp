@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "buttons/dialogs/KeyExDlg.h"
@@ -95,24 +96,68 @@ TEST_F(KeyDialogTest, KeysStoredByTheirSideAndKeypadEnter) {
   }
 }
 
-TEST_F(KeyDialogTest, EnterEscapeAndSpaceAreCapturedWithoutEndingTheDialogOrPressingAButton) {
-  const int result = Run(dialog, {[&] {
-    h.Pump();
-    // Give the Cancel button the focus without clicking it: press on it and
-    // release elsewhere.
-    h.Press(At(dialog, Dlg::kCancelRect));
-    h.Release(At(dialog, {200, 60, 201, 61}));
-    h.Pump();
-    ASSERT_EQ(::GetFocus(), ::WindowFromPoint(At(dialog, Dlg::kCancelRect)));
-    for (UINT vk : {VK_RETURN, VK_ESCAPE, VK_SPACE}) {
+// The first key pressed is captured whatever it is, Enter and Escape too,
+// and Space never presses the focused button.
+TEST_F(KeyDialogTest, FirstEnterEscapeOrSpaceIsCapturedWithoutEndingTheDialogOrPressingAButton) {
+  for (UINT vk : {VK_RETURN, VK_ESCAPE, VK_SPACE}) {
+    SCOPED_TRACE(vk);
+    Dlg d(&mainWindow);
+    d.SetTarget(settings.get(), kSlot);
+    const int result = Run(d, {[&] {
+      h.Pump();
+      // Give the Cancel button the focus without clicking it: press on it and
+      // release elsewhere.
+      h.Press(At(d, Dlg::kCancelRect));
+      h.Release(At(d, {200, 60, 201, 61}));
+      h.Pump();
+      ASSERT_EQ(::GetFocus(), ::WindowFromPoint(At(d, Dlg::kCancelRect)));
       Key(vk);
-      EXPECT_NE(Shown(), "") << vk;
-      ASSERT_EQ(dialog.KeyList().entries().size(), 1u) << vk;
-      EXPECT_EQ(dialog.KeyList().entries()[0].vk, vk);
-    }
-  }, [&] { ClickAt(dialog, Dlg::kOkRect); }});
-  EXPECT_EQ(result, IDOK);
+      EXPECT_NE(d.Display().DisplayText(), "");
+      ASSERT_EQ(d.KeyList().entries().size(), 1u);
+      EXPECT_EQ(d.KeyList().entries()[0].vk, vk);
+    }, [&] { ClickAt(d, Dlg::kOkRect); }});
+    EXPECT_EQ(result, IDOK);
+  }
   EXPECT_EQ(Slot().KeyEventUsage(0), 0x2C) << "Space was the last key";
+}
+
+// Once a key was pressed, Enter is OK and Escape is Cancel; the key the
+// dialog opened on does not count, and an auto-repeat of a captured Enter
+// ends nothing.
+TEST_F(KeyDialogTest, AfterAKeyWasPressedEnterIsOkAndEscapeIsCancel) {
+  struct Case {
+    const char* name;
+    std::function<void()> keys;
+    int result;
+    std::uint8_t usage;  // stored on OK
+  };
+  const Case kCases[] = {
+      {"A then Enter", [&] { Key('A'); Key(VK_RETURN); }, IDOK, 0x04},
+      {"Enter held, then Enter",
+       [&] {
+         h.KeyDown(VK_RETURN);
+         h.KeyDown(VK_RETURN, {.repeat = true});
+         h.KeyUp(VK_RETURN);
+         h.Pump();
+         Key(VK_RETURN);
+       },
+       IDOK, 0x28},
+      {"Escape then Enter", [&] { Key(VK_ESCAPE); Key(VK_RETURN); }, IDOK, 0x29},
+      {"A then Escape", [&] { Key('A'); Key(VK_ESCAPE); }, IDCANCEL, kUsageQ},
+      {"opened on Q, Enter then Escape", [&] { Key(VK_RETURN); Key(VK_ESCAPE); }, IDCANCEL, kUsageQ},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    AssignKey(kUsageQ);
+    Dlg d(&mainWindow);
+    d.SetTarget(settings.get(), kSlot);
+    const int result = Run(d, [&] {
+      h.Pump();
+      c.keys();
+    });
+    EXPECT_EQ(result, c.result);
+    EXPECT_EQ(Slot().KeyEventUsage(0), c.usage);
+  }
 }
 
 TEST_F(KeyDialogTest, AutoRepeatAndTheWindowsAndApplicationsKeysAreNotCaptured) {

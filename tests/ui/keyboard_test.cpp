@@ -3,12 +3,13 @@
 // Tab), Space and Enter press the marked button, the arrows and the wheel
 // move a slider one value and save it, the assignment menu opens, is walked
 // and chosen from with the keys and Escape closes it, and the dialogs it
-// opens finish with Enter or Escape.
+// opens finish with Enter or Escape (the key dialog once it has a key).
 
 #include <functional>
 #include <vector>
 
 #include "buttons/dialogs/DPIShift.h"
+#include "buttons/dialogs/KeyExDlg.h"
 #include "buttons/dialogs/XShoot.h"
 #include "tests/ui/buttons_fixture.h"
 
@@ -208,6 +209,16 @@ TEST_F(KeyboardTest, DialogsFinishWithEnterAndEscape) {
     Choose(2, kAdvanced, kXShoot);
     EXPECT_EQ(H().PendingSteps(), 0u);
     EXPECT_EQ(Caption(2), Text("XSHOOT"));
+
+    // The key dialog: the key first, then Enter.
+    InDialog<CKeyExDlg>([&](CKeyExDlg&) {
+      H().KeyPress('B');
+      H().KeyPress(VK_RETURN);
+    });
+    Choose(2, kAdvanced, kAssignKey);
+    EXPECT_EQ(H().PendingSteps(), 0u);
+    EXPECT_EQ(Stored(0, 2).Function, 5);
+    EXPECT_EQ(Stored(0, 2).KeyEventUsage(0), 0x05);
   });
 }
 
