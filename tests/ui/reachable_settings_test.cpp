@@ -34,6 +34,17 @@ Rect Placed(ProgramHarness& p, const char* skinFile, const char* name) {
   return r.value_or(Rect{});
 }
 
+// A label lets the mouse through, so it is found by its window: shown, at
+// the placed rectangle, with its caption.
+void ExpectLabel(ProgramHarness& p, Ctl label, const Rect& placed, const std::string& text) {
+  CWnd* w = p.Dialog()->Controls().Window(label);
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->IsWindowVisible());
+  const Rect origin = CWnd::FromHandle(p.Main())->GetWindowRect();
+  EXPECT_EQ(w->GetWindowRect(), placed.Offset(origin.left, origin.top));
+  EXPECT_EQ(w->GetWindowText(), text);
+}
+
 struct PerformanceClick {
   const char* place;
   Ctl ctl;
@@ -94,8 +105,8 @@ TEST(ReachableSettings, SteppedValuesShowTheirNumberAndTheAngleAndLiftPairsTheir
     EXPECT_EQ(c.Button(Ctl::kDblClickValue)->GetCaption(), "5");
     EXPECT_EQ(c.Button(Ctl::kScrollValue)->GetCaption(), "3");
     EXPECT_TRUE(p.ShownAt(Placed(p, "skin_advance.ini", "DoubleClickValue")));
-    EXPECT_TRUE(p.ShownAt(Placed(p, "skin_advance.ini", "AngleLabel")));
-    EXPECT_TRUE(p.ShownAt(Placed(p, "skin_advance.ini", "LiftLabel")));
+    ExpectLabel(p, Ctl::kPerfSpareLabel1, Placed(p, "skin_advance.ini", "AngleLabel"), "Angle snapping");
+    ExpectLabel(p, Ctl::kPerfSpareLabel2, Placed(p, "skin_advance.ini", "LiftLabel"), "Lift-off distance");
     p.ClickCentre(Placed(p, "skin_advance.ini", "ScrollUp"));
     p.ClickCentre(Placed(p, "skin_advance.ini", "ScrollUp"));
     EXPECT_EQ(c.Button(Ctl::kScrollValue)->GetCaption(), "5");
@@ -144,7 +155,7 @@ TEST(ReachableSettings, LightingDirectionIsChosenFromTheMenuOfItsPlacedButton) {
   p.Run([&] {
     p.ClickCentre(kLightingPageButton);
     const Rect r = Placed(p, "skin_color.ini", "Direction");
-    EXPECT_TRUE(p.ShownAt(Placed(p, "skin_color.ini", "DirectionLabel")));
+    ExpectLabel(p, Ctl::kLightSpareLabel, Placed(p, "skin_color.ini", "DirectionLabel"), "Direction");
     EXPECT_EQ(p.Dialog()->Controls().Button(Ctl::kDirectionBtn)->GetCaption(), "Left to right");
     p.ServiceReceived();
     p.ClickCentre(r);
