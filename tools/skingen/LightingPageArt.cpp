@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/ColorPickerLayout.h"
+#include "common/ControlRects.h"
 #include "tools/skingen/Decor.h"
 #include "tools/skingen/MainWindowArt.h"
 #include "tools/skingen/Palette.h"
@@ -33,17 +34,17 @@ void StepArrow(SkinPainter& p, const Rect& r, bool up) {
 }  // namespace
 
 ScreenArt LightingPageArt::Build(const SkinSource& skin) {
-  static constexpr Rect kPicker{64, 254, 284, 507};
-  static constexpr Rect kRateSlider{377, 467, 624, 486};
-  static constexpr Rect kBrightnessSlider{325, 320, 606, 334};
+  static const Rect kPicker = app::ControlRect(app::Ctl::kColourPicker);
+  static const Rect kRateSlider = app::ControlRect(app::Ctl::kRateSlider);
+  static const Rect kBrightnessSlider = app::ControlRect(app::Ctl::kBrightnessSlider);
   std::vector<Element> own = {
-      {K::Tab, {67, 171, 166, 200}},        // lights on
-      {K::Tab, {172, 171, 271, 200}},       // lights off
-      {K::DropDown, {329, 211, 452, 231}},  // mode
-      {K::Switch, {329, 414, 397, 437}},    // rate switch
+      {K::Tab, app::ControlRect(app::Ctl::kLightsOn)},         // lights on
+      {K::Tab, app::ControlRect(app::Ctl::kLightsOff)},        // lights off
+      {K::DropDown, app::ControlRect(app::Ctl::kLedModeBtn)},  // mode
+      {K::Switch, app::ControlRect(app::Ctl::kRateSwitch)},    // rate switch
       {K::SliderGroove, kRateSlider},
       {K::SliderGroove, kBrightnessSlider},
-      {K::PushButton, {779, 510, 858, 535}},  // back
+      {K::PushButton, app::ControlRect(app::Ctl::kLightBack)},  // back
   };
   if (auto r = skin.Place(kSkinFile, "Direction")) own.push_back({K::DropDown, *r});
   std::vector<std::string> channelTexts;
@@ -70,7 +71,7 @@ ScreenArt LightingPageArt::Build(const SkinSource& skin) {
     Decor::Ticks(p, kBrightnessSlider, 10, SliderArt::kDpiThumbWidth, 336, 2);
     Decor::Ticks(p, kRateSlider, 9, SliderArt::kWideThumbWidth, 488, 2);
     Decor::LightIcon(p, {788, 272});
-    Decor::Underline(p, {724, 322, 852, 353});
+    Decor::Underline(p, app::ControlRect(app::Ctl::kLightingPageLabel));
   };
   return MainWindowArt::Page("lighting", "down", backdrop, own);
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "common/ControlRects.h"
 #include "tools/skingen/Decor.h"
 #include "tools/skingen/MainWindowArt.h"
 #include "tools/skingen/Palette.h"
@@ -23,12 +24,18 @@ struct PlacedLook {
   ElementKind kind;
 };
 constexpr PlacedLook kPlacedLooks[] = {
-    {"SeparateXY", K::Tab},        {"Acceleration", K::Tab},
-    {"AngleOn", K::Tab},           {"AngleOff", K::Tab},
-    {"LiftLow", K::Tab},           {"LiftHigh", K::Tab},
-    {"DoubleClickDown", K::StepDownButton}, {"DoubleClickValue", K::Field},
-    {"DoubleClickUp", K::StepUpButton},     {"ScrollDown", K::StepDownButton},
-    {"ScrollValue", K::Field},     {"ScrollUp", K::StepUpButton},
+    {"SeparateXY", K::Tab},
+    {"Acceleration", K::Tab},
+    {"AngleOn", K::Tab},
+    {"AngleOff", K::Tab},
+    {"LiftLow", K::Tab},
+    {"LiftHigh", K::Tab},
+    {"DoubleClickDown", K::StepDownButton},
+    {"DoubleClickValue", K::Field},
+    {"DoubleClickUp", K::StepUpButton},
+    {"ScrollDown", K::StepDownButton},
+    {"ScrollValue", K::Field},
+    {"ScrollUp", K::StepUpButton},
 };
 
 // The settings a value shows with its step buttons; the heading is the
@@ -47,9 +54,9 @@ constexpr SteppedValue kSteppedValues[] = {
 // of their rectangles with a margin.
 std::optional<Rect> SidePanel(const SkinSource& skin) {
   std::optional<Rect> all;
-  for (const char* name : {"AngleLabel", "AngleOn", "AngleOff", "LiftLabel", "LiftLow", "LiftHigh",
-                           "DoubleClickDown", "DoubleClickValue", "DoubleClickUp", "ScrollDown",
-                           "ScrollValue", "ScrollUp"})
+  for (const char* name :
+       {"AngleLabel", "AngleOn", "AngleOff", "LiftLabel", "LiftLow", "LiftHigh", "DoubleClickDown",
+        "DoubleClickValue", "DoubleClickUp", "ScrollDown", "ScrollValue", "ScrollUp"})
     if (auto r = skin.Place(kSkinFile, name); r && r->right < 308) all = all ? all->Union(*r) : *r;
   if (!all) return std::nullopt;
   return all->Inflate(12, 12);
@@ -58,20 +65,20 @@ std::optional<Rect> SidePanel(const SkinSource& skin) {
 }  // namespace
 
 ScreenArt PerformancePageArt::Build(const SkinSource& skin) {
-  static constexpr Rect kDpiSlider{339, 293, 745, 307};
-  static constexpr Rect kAccelSlider{358, 412, 731, 430};
+  static const Rect kDpiSlider = app::ControlRect(app::Ctl::kDpiSlider);
+  static const Rect kAccelSlider = app::ControlRect(app::Ctl::kAccelSlider);
   std::vector<Element> own = {
-      {K::StageCard, {324, 164, 429, 228}},  // DPI stages 1 to 4
-      {K::StageCard, {431, 164, 537, 228}},
-      {K::StageCard, {539, 164, 644, 228}},
-      {K::StageCard, {646, 167, 753, 228}},
-      {K::Tab, {324, 487, 430, 531}},  // polling rates
-      {K::Tab, {432, 487, 541, 531}},
-      {K::Tab, {543, 487, 645, 531}},
-      {K::Tab, {647, 487, 753, 531}},
+      {K::StageCard, app::ControlRect(app::Ctl::kDpiStage1)},  // DPI stages 1 to 4
+      {K::StageCard, app::ControlRect(app::Ctl::kDpiStage2)},
+      {K::StageCard, app::ControlRect(app::Ctl::kDpiStage3)},
+      {K::StageCard, app::ControlRect(app::Ctl::kDpiStage4)},
+      {K::Tab, app::ControlRect(app::Ctl::kPolling1)},  // polling rates
+      {K::Tab, app::ControlRect(app::Ctl::kPolling2)},
+      {K::Tab, app::ControlRect(app::Ctl::kPolling3)},
+      {K::Tab, app::ControlRect(app::Ctl::kPolling4)},
       {K::SliderGroove, kDpiSlider},
       {K::SliderGroove, kAccelSlider},
-      {K::PushButton, {779, 510, 858, 535}},  // back
+      {K::PushButton, app::ControlRect(app::Ctl::kPerfBack)},  // back
   };
   for (const PlacedLook& placed : kPlacedLooks)
     if (auto r = skin.Place(kSkinFile, placed.name)) own.push_back({placed.kind, *r});
@@ -99,7 +106,7 @@ ScreenArt PerformancePageArt::Build(const SkinSource& skin) {
     Decor::Ticks(p, kAccelSlider, 13, SliderArt::kWideThumbWidth, 432, 3);
     // Page emblem above the page label.
     Decor::GaugeIcon(p, {131, 262});
-    Decor::Underline(p, {67, 308, 195, 339});
+    Decor::Underline(p, app::ControlRect(app::Ctl::kPerformancePageLabel));
     if (side) Decor::Panel(p, *side);
     for (const Heading& h : headings) Decor::Label(p, h.text, h.rect);
   };
