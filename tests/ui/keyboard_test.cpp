@@ -20,8 +20,6 @@ using app::Ctl;
 using platform::Rect;
 using platform::os::EndpointMessage;
 
-constexpr Rect kPerformancePageButton{91, 378, 219, 409};
-
 class KeyboardTest : public ButtonsPageTest {
  public:
   void Key(UINT vk) {
@@ -44,7 +42,8 @@ class KeyboardTest : public ButtonsPageTest {
   bool RingAround(Ctl c) {
     const Rect r = RectOf(c);
     // Just left of the control's middle row, inside the two-pixel ring.
-    return p.H().Pixel(p.Main(), r.left - 1, (r.top + r.bottom) / 2) == platform::MakeArgb(255, 255, 255, 255);
+    return p.H().Pixel(p.Main(), r.left - 1, (r.top + r.bottom) / 2) ==
+           platform::MakeArgb(255, 255, 255, 255);
   }
   template <class T>
   void InDialog(std::function<void(T&)> act) {
@@ -65,10 +64,11 @@ TEST_F(KeyboardTest, NoMarkUntilTabThenTabWalksTheShownControlsInReadingOrder) {
     EXPECT_EQ(p.Dialog()->CurrentPage(), app::kHomePage);
     EXPECT_TRUE(H().Pixels(p.Main()) == before) << "the keys changed the window's look";
 
-    const std::vector<Ctl> kHome = {Ctl::kImport,         Ctl::kReset,           Ctl::kExport,
-                                    Ctl::kMinimise,       Ctl::kClose,           Ctl::kButtonsPageBtn,
-                                    Ctl::kLightingPageBtn, Ctl::kPerformancePageBtn, Ctl::kMacroPageBtn,
-                                    Ctl::kWeb};
+    const std::vector<Ctl> kHome = {Ctl::kImport,          Ctl::kReset,
+                                    Ctl::kExport,          Ctl::kMinimise,
+                                    Ctl::kClose,           Ctl::kButtonsPageBtn,
+                                    Ctl::kLightingPageBtn, Ctl::kPerformancePageBtn,
+                                    Ctl::kMacroPageBtn,    Ctl::kWeb};
     EXPECT_EQ(p.Dialog()->Keyboard().Order(), kHome);
     std::vector<Ctl> walked;
     for (std::size_t i = 0; i <= kHome.size(); ++i) {
@@ -110,7 +110,7 @@ TEST_F(KeyboardTest, SpaceAndEnterPressTheMarkedButtonButEnterAloneDoesNothing) 
 TEST_F(KeyboardTest, ArrowsAndTheWheelMoveASliderOneValueAndSaveIt) {
   WriteSettings(FactorySettings());
   p.Run([&] {
-    p.ClickCentre(kPerformancePageButton);
+    p.Click(Ctl::kPerformancePageBtn);
     const settings::MouseSettings s = p.SavedSettings();
     const int stage = s.ProfileDpiStage(s.Profile);
     const int level = s.DpiStages[std::size_t(stage)].Level;

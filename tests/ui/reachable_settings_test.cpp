@@ -23,10 +23,6 @@ using platform::Rect;
 using platform::os::EndpointMessage;
 using uitest::ProgramHarness;
 
-constexpr Rect kPerformancePageButton{91, 378, 219, 409};
-constexpr Rect kLightingPageButton{706, 259, 834, 290};
-constexpr Rect kModeButton{329, 211, 452, 231};
-
 // Where the shipped skin puts a control, read as a skin author wrote it.
 Rect Placed(ProgramHarness& p, const char* skinFile, const char* name) {
   const auto r = SkinFile(p.ProgramFolder() + "skins/" + skinFile).Place(name);
@@ -55,32 +51,58 @@ struct PerformanceClick {
 
 TEST(ReachableSettings, EveryPerformanceSettingChangesWithAClickWhereTheSkinPlacesIt) {
   const PerformanceClick kCases[] = {
-      {"AngleOn", Ctl::kAngleOn, [](settings::MouseSettings& s) { s.AngleV = 0; },
-       [](const settings::MouseSettings& s) { EXPECT_EQ(s.AngleV, 128); }, {{0x4CD, 0, 0}}},
-      {"AngleOff", Ctl::kAngleOff, [](settings::MouseSettings& s) { s.AngleV = 128; },
-       [](const settings::MouseSettings& s) { EXPECT_EQ(s.AngleV, 0); }, {{0x4CD, 0, 0}}},
-      {"LiftLow", Ctl::kLiftFirst, [](settings::MouseSettings& s) { s.LiftV = 0; },
-       [](const settings::MouseSettings& s) { EXPECT_EQ(s.LiftV, 1); }, {{0x4CD, 0, 0}}},
-      {"LiftHigh", Ctl::kLiftSecond, [](settings::MouseSettings& s) { s.LiftV = 1; },
-       [](const settings::MouseSettings& s) { EXPECT_EQ(s.LiftV, 0); }, {{0x4CD, 0, 0}}},
-      {"Acceleration", Ctl::kAccelSwitch, [](settings::MouseSettings& s) { s.AccelerationEnabled = 0; },
+      {"AngleOn",
+       Ctl::kAngleOn,
+       [](settings::MouseSettings& s) { s.AngleV = 0; },
+       [](const settings::MouseSettings& s) { EXPECT_EQ(s.AngleV, 128); },
+       {{0x4CD, 0, 0}}},
+      {"AngleOff",
+       Ctl::kAngleOff,
+       [](settings::MouseSettings& s) { s.AngleV = 128; },
+       [](const settings::MouseSettings& s) { EXPECT_EQ(s.AngleV, 0); },
+       {{0x4CD, 0, 0}}},
+      {"LiftLow",
+       Ctl::kLiftFirst,
+       [](settings::MouseSettings& s) { s.LiftV = 0; },
+       [](const settings::MouseSettings& s) { EXPECT_EQ(s.LiftV, 1); },
+       {{0x4CD, 0, 0}}},
+      {"LiftHigh",
+       Ctl::kLiftSecond,
+       [](settings::MouseSettings& s) { s.LiftV = 1; },
+       [](const settings::MouseSettings& s) { EXPECT_EQ(s.LiftV, 0); },
+       {{0x4CD, 0, 0}}},
+      {"Acceleration",
+       Ctl::kAccelSwitch,
+       [](settings::MouseSettings& s) { s.AccelerationEnabled = 0; },
        [](const settings::MouseSettings& s) { EXPECT_EQ(s.AccelerationEnabled, 1); },
        {{0x511, 255, 255}}},
-      {"DoubleClickUp", Ctl::kDblClickUp, [](settings::MouseSettings& s) { s.DoubleClickSpeed = 5; },
-       [](const settings::MouseSettings& s) { EXPECT_EQ(s.DoubleClickSpeed, 6); }, {{0x510, 0, 0}}},
-      {"DoubleClickDown", Ctl::kDblClickDown, [](settings::MouseSettings& s) { s.DoubleClickSpeed = 5; },
-       [](const settings::MouseSettings& s) { EXPECT_EQ(s.DoubleClickSpeed, 4); }, {{0x510, 0, 0}}},
-      {"ScrollUp", Ctl::kScrollUp, [](settings::MouseSettings& s) { s.WheelScrollLines = 3; },
-       [](const settings::MouseSettings& s) { EXPECT_EQ(s.WheelScrollLines, 4); }, {{0x50F, 0, 0}}},
-      {"ScrollDown", Ctl::kScrollDown, [](settings::MouseSettings& s) { s.WheelScrollLines = 3; },
-       [](const settings::MouseSettings& s) { EXPECT_EQ(s.WheelScrollLines, 2); }, {{0x50F, 0, 0}}},
+      {"DoubleClickUp",
+       Ctl::kDblClickUp,
+       [](settings::MouseSettings& s) { s.DoubleClickSpeed = 5; },
+       [](const settings::MouseSettings& s) { EXPECT_EQ(s.DoubleClickSpeed, 6); },
+       {{0x510, 0, 0}}},
+      {"DoubleClickDown",
+       Ctl::kDblClickDown,
+       [](settings::MouseSettings& s) { s.DoubleClickSpeed = 5; },
+       [](const settings::MouseSettings& s) { EXPECT_EQ(s.DoubleClickSpeed, 4); },
+       {{0x510, 0, 0}}},
+      {"ScrollUp",
+       Ctl::kScrollUp,
+       [](settings::MouseSettings& s) { s.WheelScrollLines = 3; },
+       [](const settings::MouseSettings& s) { EXPECT_EQ(s.WheelScrollLines, 4); },
+       {{0x50F, 0, 0}}},
+      {"ScrollDown",
+       Ctl::kScrollDown,
+       [](settings::MouseSettings& s) { s.WheelScrollLines = 3; },
+       [](const settings::MouseSettings& s) { EXPECT_EQ(s.WheelScrollLines, 2); },
+       {{0x50F, 0, 0}}},
   };
   for (const PerformanceClick& c : kCases) {
     SCOPED_TRACE(c.place);
     ProgramHarness p;
     ASSERT_TRUE(p.WriteFactorySettings(c.before));
     p.Run([&] {
-      p.ClickCentre(kPerformancePageButton);
+      p.Click(Ctl::kPerformancePageBtn);
       const Rect r = Placed(p, "skin_advance.ini", c.place);
       EXPECT_EQ(p.At(r), p.Dialog()->Controls().Handle(c.ctl)) << "not shown where the skin places it";
       p.ServiceReceived();
@@ -100,7 +122,7 @@ TEST(ReachableSettings, SteppedValuesShowTheirNumberAndTheAngleAndLiftPairsTheir
     s.LiftV = 1;
   }));
   p.Run([&] {
-    p.ClickCentre(kPerformancePageButton);
+    p.Click(Ctl::kPerformancePageBtn);
     const app::MainControls& c = p.Dialog()->Controls();
     EXPECT_EQ(c.Button(Ctl::kDblClickValue)->GetCaption(), "5");
     EXPECT_EQ(c.Button(Ctl::kScrollValue)->GetCaption(), "3");
@@ -117,7 +139,7 @@ TEST(ReachableSettings, SteppedValuesShowTheirNumberAndTheAngleAndLiftPairsTheir
     EXPECT_TRUE(c.IsChecked(Ctl::kLiftSecond));
     EXPECT_FALSE(c.IsChecked(Ctl::kLiftFirst));
     // The page's controls leave with the page.
-    p.ClickCentre({779, 510, 858, 535});
+    p.Click(Ctl::kPerfBack);
     EXPECT_EQ(p.Dialog()->CurrentPage(), app::kHomePage);
     for (Ctl hidden : {Ctl::kAngleOn, Ctl::kDblClickUp, Ctl::kScrollValue, Ctl::kPerfSpareLabel1})
       EXPECT_FALSE(::IsWindowVisible(c.Handle(hidden))) << int(hidden);
@@ -128,7 +150,7 @@ TEST(ReachableSettings, SeparateXYSwitchShowsTheXAndYSlidersAndSavesTheStage) {
   ProgramHarness p;
   ASSERT_TRUE(p.WriteFactorySettings([](settings::MouseSettings&) {}));
   p.Run([&] {
-    p.ClickCentre(kPerformancePageButton);
+    p.Click(Ctl::kPerformancePageBtn);
     const app::MainControls& c = p.Dialog()->Controls();
     const settings::MouseSettings before = p.SavedSettings();
     const int stage = before.ProfileDpiStage(before.Profile);
@@ -153,7 +175,7 @@ TEST(ReachableSettings, LightingDirectionIsChosenFromTheMenuOfItsPlacedButton) {
     s.LedModes[1].Direction = 1;
   }));
   p.Run([&] {
-    p.ClickCentre(kLightingPageButton);
+    p.Click(Ctl::kLightingPageBtn);
     const Rect r = Placed(p, "skin_color.ini", "Direction");
     ExpectLabel(p, Ctl::kLightSpareLabel, Placed(p, "skin_color.ini", "DirectionLabel"), "Direction");
     EXPECT_EQ(p.Dialog()->Controls().Button(Ctl::kDirectionBtn)->GetCaption(), "Left to right");
@@ -196,13 +218,13 @@ TEST(ReachableSettings, WithoutPlacesTheControlsStayWithoutASize) {
     ProgramHarness::WriteFile(ini, c.edit(ProgramHarness::ReadFile(ini)));
     testing::internal::CaptureStderr();
     p.Run([&] {
-      p.ClickCentre(kPerformancePageButton);
+      p.Click(Ctl::kPerformancePageBtn);
       const app::MainControls& ctl = p.Dialog()->Controls();
       EXPECT_TRUE(ctl.RectOf(Ctl::kAngleOn).IsEmpty());
       EXPECT_EQ(!ctl.RectOf(Ctl::kAngleOff).IsEmpty(), c.angleOffPlaced);
       EXPECT_EQ(p.At({172, 368, 214, 392}), p.Main()) << "nothing where AngleOn was placed";
       // The fixed layout is untouched.
-      EXPECT_EQ(ctl.RectOf(Ctl::kPolling1), (Rect{324, 487, 430, 531}));
+      EXPECT_EQ(ctl.RectOf(Ctl::kPolling1), ProgramHarness::ControlRect(Ctl::kPolling1));
     });
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(err.find("AngleOn=172, 368, 214") != std::string::npos, c.angleOffPlaced) << err;

@@ -17,11 +17,16 @@ using platform::Rect;
 using platform::os::EndpointMessage;
 using uitest::ProgramHarness;
 
-constexpr Rect kPageButtons[] = {
-    {91, 259, 219, 290}, {706, 259, 834, 290}, {91, 378, 219, 409}, {706, 378, 834, 409}};
-constexpr Rect kBackButton{780, 511, 858, 536};  // buttons page; the others' lies inside it
-constexpr Rect kPerformancePageButton{91, 378, 219, 409};
-constexpr Rect kPolling1000Hz{647, 487, 753, 531};
+using app::Ctl;
+
+// Each page's button on the home page and the page's back button.
+struct PageButtons {
+  Ctl open, back;
+};
+constexpr PageButtons kPages[] = {{Ctl::kButtonsPageBtn, Ctl::kButtonsBack},
+                                  {Ctl::kLightingPageBtn, Ctl::kLightBack},
+                                  {Ctl::kPerformancePageBtn, Ctl::kPerfBack},
+                                  {Ctl::kMacroPageBtn, Ctl::kMacroBack}};
 
 // Pixels of the line's amber text in its area of the presented window.
 int AmberPixels(ProgramHarness& p) {
@@ -45,10 +50,10 @@ TEST(ServiceStatus, ShownOnEveryPageWhileTheServiceIsAbsent) {
     ASSERT_FALSE(NoServiceText(p).empty());
     EXPECT_EQ(p.Dialog()->ServiceStatusText(), NoServiceText(p));
     EXPECT_GT(AmberPixels(p), 100) << "home page";
-    for (const Rect& page : kPageButtons) {
-      p.ClickCentre(page);
+    for (const PageButtons& page : kPages) {
+      p.Click(page.open);
       EXPECT_GT(AmberPixels(p), 100) << "page " << p.Dialog()->CurrentPage();
-      p.ClickCentre(kBackButton);
+      p.Click(page.back);
     }
     p.FromService(0x50E, 0, 0);  // the blank page: the service answered, the line goes
     EXPECT_EQ(p.Dialog()->ServiceStatusText(), "");
@@ -60,8 +65,8 @@ TEST(ServiceStatus, NotShownWhileTheServiceRuns) {
   p.Run([&] {
     EXPECT_EQ(p.Dialog()->ServiceStatusText(), "");
     EXPECT_EQ(AmberPixels(p), 0);
-    p.ClickCentre(kPerformancePageButton);
-    p.ClickCentre(kPolling1000Hz);
+    p.Click(Ctl::kPerformancePageBtn);
+    p.Click(Ctl::kPolling4);
     EXPECT_EQ(p.Dialog()->ServiceStatusText(), "");
     EXPECT_EQ(AmberPixels(p), 0);
   });
@@ -76,22 +81,20 @@ TEST(ServiceStatus, GoesWhenTheServiceAnswersAndComesBackWhenAPostFindsNoService
     SCOPED_TRACE(int(answer));
     ProgramHarness p;
     p.Run([&] {
-      p.ClickCentre(kPerformancePageButton);
+      p.Click(Ctl::kPerformancePageBtn);
       p.StopService();
-      p.ClickCentre(kPolling1000Hz);
+      p.Click(Ctl::kPolling4);
       EXPECT_EQ(p.SavedSettings().PollingRate, 1) << "saved even without a service";
       EXPECT_EQ(p.Dialog()->ServiceStatusText(), NoServiceText(p));
       EXPECT_GT(AmberPixels(p), 100);
 
       p.StartService();
       switch (answer) {
-        case Answer::kMessageArrives:
-          p.FromService(0x502, 0, 0);
-          break;
+        case Answer::kMessageArrives: p.FromService(0x502, 0, 0); break;
         case Answer::kPostSucceeds:
-          p.ClickCentre(kPerformancePageButton);  // already current: posts nothing
+          p.Click(Ctl::kPerformancePageBtn);  // already current: posts nothing
           EXPECT_FALSE(p.Dialog()->ServiceStatusText().empty());
-          p.ClickCentre({324, 487, 430, 531});  // 125 Hz
+          p.Click(Ctl::kPolling1);  // 125 Hz
           EXPECT_EQ(p.ServiceReceived(), (std::vector<EndpointMessage>{{0x4FD, 0, 1}}));
           break;
         case Answer::kStartsUnasked:
