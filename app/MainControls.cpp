@@ -73,6 +73,17 @@ std::vector<platform::Bitmap> CutHoverFacesOnce(const PageLayout& page, const st
 
 }  // namespace
 
+std::thread MainControls::PrefetchHomePictures() {
+  const PageLayout& home = PageLayouts()[0];
+  const SkinFile skin = SkinFile::Named(home.skinFile);
+  std::vector<std::string> paths{skin.ScreenImagePath("Main"), skin.ScreenImagePath(home.hoverImage)};
+  try {
+    return std::thread([paths] { PictureCache::Instance().Preload(paths); });
+  } catch (const std::system_error&) {
+    return {};  // Build decodes them
+  }
+}
+
 platform::Size MainControls::Build(CWnd& parent) {
   const auto layouts = PageLayouts();
   // Each page keeps its Main picture (its background and every control's

@@ -42,6 +42,10 @@ class MainControls {
   // Returns the size of the home page's Main picture, which is the window's
   // size (0 x 0 without it).
   platform::Size Build(CWnd& parent);
+  // Starts decoding the home page's pictures into the picture cache on a
+  // thread of its own, for a start that has other work to do meanwhile
+  // (connecting to the display); Build finds them decoded once it is joined.
+  static std::thread PrefetchHomePictures();
   // Destroys the controls' windows and drops the pictures.
   void Clear();
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/ConfigApp.h"
+#include "app/MainControls.h"
 #include "platform/os/Memory.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/ui/PostMessageExport.h"
@@ -13,7 +14,11 @@
 
 int main() {
   platform::os::ReturnLargeBlocksToSystem();
+  // The home pictures decode while SDL connects to the display: the two
+  // are the largest parts of the start and need nothing of each other.
+  std::thread homePictures = app::MainControls::PrefetchHomePictures();
   std::unique_ptr<platform::sdl::SdlBackend> backend = platform::sdl::SdlBackend::Create();
+  if (homePictures.joinable()) homePictures.join();
   if (!backend) {
     std::fprintf(stderr, "brontel-config: no display to show the window on\n");
     return 1;

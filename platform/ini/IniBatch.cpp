@@ -15,7 +15,9 @@ IniBatch::IniBatch(std::string path, IniAccess access) : path_(std::move(path)),
   std::string text;
   const FileReadResult result = ReadWholeFile(path_, text);
   readable_ = result != FileReadResult::kFailed;
-  if (result == FileReadResult::kRead) document_ = IniDocument(std::move(text));
+  exists_ = result == FileReadResult::kRead;
+  if (access_ != IniAccess::kRead && exists_) onDisk_ = text;
+  if (exists_) document_ = IniDocument(std::move(text));
 }
 
 std::string IniBatch::GetString(std::string_view section, std::string_view key,
@@ -52,9 +54,18 @@ bool IniBatch::WriteBlock(std::string_view section, std::string_view key, const 
 }
 
 bool IniBatch::Commit(FileFlush flush) {
-  const bool ok = !dirty_ || (readable_ && ReplaceFileAtomically(path_, document_.Text(), flush));
-  if (ok) dirty_ = false;
-  return ok;
+  if (!dirty_) return true;
+  if (!readable_) return false;
+  std::string text = document_.Text();
+  if (exists_ && text == onDisk_) {
+    dirty_ = false;
+    return true;
+  }
+  if (!ReplaceFileAtomically(path_, text, flush)) return false;
+  onDisk_ = std::move(text);
+  exists_ = true;
+  dirty_ = false;
+  return true;
 }
 
 }  // namespace platform

@@ -61,7 +61,10 @@ class IniBatch {
   bool WriteBlock(std::string_view section, std::string_view key, const void* data, std::size_t size);
 
   // Replaces the file when anything was written since opening or the last
-  // commit; true when there was nothing to write.
+  // commit and the text now differs from the file's; true when there was
+  // nothing to write. Writes that leave every byte as it was (the start's
+  // write-back of a file already in order, a click on the chosen option)
+  // cost no replacement and no flush.
   bool Commit(FileFlush flush = FileFlush::kFlush);
   // Releases the lock without writing; later writes stay in memory only.
   void Release() { lock_.Release(); }
@@ -73,6 +76,9 @@ class IniBatch {
   IniAccess access_ = IniAccess::kRead;
   FileLock lock_;
   IniDocument document_;
+  // The file's text as last read or written, kept by batches that may write.
+  std::string onDisk_;
+  bool exists_ = false;
   bool readable_ = false;
   bool dirty_ = false;
 };

@@ -177,4 +177,40 @@ TEST(IniFileTest, BatchReplacesOnceWithTheSameText) {
   EXPECT_EQ(ReadFile(folder / "batch.ini"), "; keep\r\n[S]\r\nk=5\r\n\r\n[T]\nx=y\nnew=v\n[U]\nb=09080718\n");
 }
 
+// A commit whose text equals the file's leaves the file as it is (no
+// replacement: same inode), in every kind of batch that writes; a write
+// that changes a byte replaces it.
+TEST(IniFileTest, CommitThatChangesNoByteLeavesTheFileInPlace) {
+  TempFolder folder;
+  const std::string path = folder / "same.ini";
+  const std::string text = "[S]\r\nk=5\r\nname=abc\r\n";
+  const auto inode = [&] {
+    struct stat st {};
+    EXPECT_EQ(stat(path.c_str(), &st), 0);
+    return st.st_ino;
+  };
+  for (const platform::IniAccess access :
+       {platform::IniAccess::kUpdate, platform::IniAccess::kUpdateUnshared}) {
+    WriteFile(path, text);
+    const ino_t before = inode();
+    platform::IniBatch batch(path, access);
+    ASSERT_TRUE(batch.WriteInt("S", "k", 5));
+    ASSERT_TRUE(batch.WriteString("s", "NAME", "abc"));
+    ASSERT_TRUE(batch.Commit(platform::FileFlush::kNoFlush));
+    EXPECT_EQ(inode(), before);
+    EXPECT_EQ(ReadFile(path), text);
+
+    ASSERT_TRUE(batch.WriteInt("S", "k", 6));
+    ASSERT_TRUE(batch.Commit(platform::FileFlush::kNoFlush));
+    EXPECT_NE(inode(), before);
+    EXPECT_EQ(ReadFile(path), "[S]\r\nk=6\r\nname=abc\r\n");
+    // Back to the first value: the batch compares with what it wrote last.
+    const ino_t replaced = inode();
+    ASSERT_TRUE(batch.WriteInt("S", "k", 5));
+    ASSERT_TRUE(batch.Commit(platform::FileFlush::kNoFlush));
+    EXPECT_NE(inode(), replaced);
+    EXPECT_EQ(ReadFile(path), text);
+  }
+}
+
 }  // namespace
