@@ -158,4 +158,55 @@ void BM_WindowStartAgainstBareWindow(benchmark::State& state) {
 
 BENCHMARK(BM_WindowStartAgainstBareWindow)->Iterations(11)->Unit(benchmark::kMillisecond);
 
+// Exec to exit of `argv`; nothing when it failed or took over 10 s.
+std::optional<double> TimeOneRun(PrivateX& x, const std::vector<std::string>& argv) {
+  const std::vector<std::string> environment = testsupport::EnvironmentWith({{"DISPLAY", x.name()}});
+  testsupport::ChildProcess child;
+  const Clock::time_point t0 = Clock::now();
+  if (!child.Start(argv, environment, {})) return std::nullopt;
+  const std::optional<int> code = child.WaitExit(std::chrono::seconds(10));
+  if (code != 0) return std::nullopt;
+  return MsSince(t0);
+}
+
+// The part of every SDL program's start that is SDL's and the X server's:
+// the bare window ended before SDL's set-up (process start and dynamic
+// linking) and right after SDL's video set-up (the connection, its
+// extensions, the input method), in turns on one private Xvfb. The
+// difference is the SDL and X set-up that the program's start contains as
+// well; the program's own phases (pictures, fonts, settings) are timed in
+// startup_phases_bench.cpp.
+void BM_SdlAndXSetUp(benchmark::State& state) {
+  if (!testsupport::XServerSession::Installed()) {
+    state.SkipWithError("Xvfb is not installed");
+    return;
+  }
+  PrivateX x;
+  if (!x.Start()) {
+    state.SkipWithError("no private X server");
+    return;
+  }
+  const std::vector<std::string> exitAtOnce = {BRONTEL_BARE_WINDOW, "--exit"};
+  const std::vector<std::string> initOnly = {BRONTEL_BARE_WINDOW, "--init"};
+  TimeOneRun(x, initOnly);
+  std::vector<double> linked, initialised;
+  int failed = 0;
+  for (auto _ : state) {
+    const auto a = TimeOneRun(x, exitAtOnce);
+    const auto b = TimeOneRun(x, initOnly);
+    if (!a || !b) {
+      ++failed;
+      continue;
+    }
+    linked.push_back(*a);
+    initialised.push_back(*b);
+  }
+  state.counters["exit_at_once_ms"] = Median(linked);
+  state.counters["after_sdl_init_ms"] = Median(initialised);
+  state.counters["sdl_x_setup_ms"] = Median(initialised) - Median(linked);
+  state.counters["failed_runs"] = failed;
+}
+
+BENCHMARK(BM_SdlAndXSetUp)->Iterations(11)->Unit(benchmark::kMillisecond);
+
 }  // namespace

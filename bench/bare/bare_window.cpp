@@ -2,12 +2,25 @@
 // the main window's size, borderless, software surface as the program uses,
 // filled with one colour and shown, then waiting for events until it is
 // ended. Nothing else: no pictures, no fonts, no files.
+//
+// For timing the start's phases it can stop early: "--exit" ends before
+// SDL is set up (the process start and the dynamic linking of SDL),
+// "--init" right after SDL's video set-up (the connection to the X server,
+// its extensions and the input method).
 
 #include <SDL.h>
 
-int main(int, char**) {
+#include <cstring>
+
+int main(int argc, char** argv) {
+  const char* stop = argc > 1 ? argv[1] : "";
+  if (std::strcmp(stop, "--exit") == 0) return 0;
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+  if (std::strcmp(stop, "--init") == 0) {
+    SDL_Quit();
+    return 0;
+  }
   SDL_Window* window = SDL_CreateWindow("bare window", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 900,
                                         660, SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN);
   if (window == nullptr) return 1;
