@@ -106,6 +106,22 @@ void CompleteStartupNotice(SDL_Window* window) {
 
 void ReceiveDisplayEvents() { SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE); }
 
+std::optional<PointerState> MotionOfDisplayEvent(const SDL_SysWMmsg* message) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  if (message == nullptr || message->subsystem != SDL_SYSWM_X11) return std::nullopt;
+  const XEvent& e = message->msg.x11.event;
+  if (e.type != MotionNotify) return std::nullopt;
+  PointerState state{{e.xmotion.x_root, e.xmotion.y_root}, 0};
+  if (e.xmotion.state & Button1Mask) state.buttons |= PointerState::kLeft;
+  if (e.xmotion.state & Button2Mask) state.buttons |= PointerState::kMiddle;
+  if (e.xmotion.state & Button3Mask) state.buttons |= PointerState::kRight;
+  return state;
+#else
+  (void)message;
+  return std::nullopt;
+#endif
+}
+
 std::optional<Point> ButtonPointOfDisplayEvent(const SDL_SysWMmsg* message) {
 #if defined(SDL_VIDEO_DRIVER_X11)
   if (message == nullptr || message->subsystem != SDL_SYSWM_X11) return std::nullopt;

@@ -43,4 +43,8 @@ std::optional<PointerState> QueryPointer(SDL_Window* window);
 // release; none for every other event and every other kind of display.
 std::optional<Point> ButtonPointOfDisplayEvent(const SDL_SysWMmsg* message);
 
+// Where the pointer moved to on the screen, with the buttons held, when the
+// display event is a pointer move; none for every other event.
+std::optional<PointerState> MotionOfDisplayEvent(const SDL_SysWMmsg* message);
+
 }  // namespace platform::sdl

@@ -50,6 +50,15 @@ constexpr std::string_view kDriversWithoutScreen[] = {"offscreen", "dummy", "evd
 constexpr int kVideoAttempts = 10;
 constexpr std::chrono::milliseconds kVideoRetryPause{200};
 
+// MK_ flags of the buttons the display says are held.
+UINT HeldFlags(unsigned buttons) {
+  UINT flags = 0;
+  if (buttons & PointerState::kLeft) flags |= MK_LBUTTON;
+  if (buttons & PointerState::kRight) flags |= MK_RBUTTON;
+  if (buttons & PointerState::kMiddle) flags |= MK_MBUTTON;
+  return flags;
+}
+
 bool ShowsNothing(const char* driver) {
   const std::string_view name = driver != nullptr ? driver : "";
   return std::find(std::begin(kDriversWithoutScreen), std::end(kDriversWithoutScreen), name) !=
@@ -216,13 +225,7 @@ Rect SdlBackend::WorkArea() {
 Point SdlBackend::MovePoint(Uint32 windowId, int x, int y, std::optional<UINT>* held) const {
   SDL_Window* any = windows_.empty() ? nullptr : SDL_GetWindowFromID(windows_.begin()->second->id());
   if (std::optional<PointerState> now = QueryPointer(any)) {
-    if (held != nullptr) {
-      UINT flags = 0;
-      if (now->buttons & PointerState::kLeft) flags |= MK_LBUTTON;
-      if (now->buttons & PointerState::kRight) flags |= MK_RBUTTON;
-      if (now->buttons & PointerState::kMiddle) flags |= MK_MBUTTON;
-      *held = flags;
-    }
+    if (held != nullptr) *held = HeldFlags(now->buttons);
     return now->screen;
   }
   if (SdlWindow* w = FindById(windowId)) {
@@ -265,8 +268,23 @@ void SdlBackend::Translate(const SDL_Event& event) {
       // A core display event comes just before the events SDL makes
       // of it; the position of a press or release holds for those.
       buttonPoint_ = ButtonPointOfDisplayEvent(event.syswm.msg);
+      if (std::optional<PointerState> motion = MotionOfDisplayEvent(event.syswm.msg)) {
+        // Every move the server reports goes on, at its screen point: SDL
+        // drops one that leaves the pointer where it last was in the
+        // window, which is every step of a window dragged along under the
+        // pointer. SDL's own event for it is skipped.
+        out.type = BackendEvent::Type::MouseMove;
+        out.screen = motion->screen;
+        out.heldButtons = HeldFlags(motion->buttons);
+        pending_.push_back(std::move(out));
+        displayMoveTaken_ = true;
+      }
       return;
     case SDL_MOUSEMOTION:
+      if (displayMoveTaken_) {
+        displayMoveTaken_ = false;
+        return;
+      }
       out.type = BackendEvent::Type::MouseMove;
       out.window = windowOf(event.motion.windowID);
       out.screen = MovePoint(event.motion.windowID, event.motion.x, event.motion.y, &out.heldButtons);

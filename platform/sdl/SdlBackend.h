@@ -67,6 +67,8 @@ class SdlBackend : public Backend {
   // Where the display server saw the button of the display event being
   // translated pressed or released; none for any other event.
   std::optional<Point> buttonPoint_;
+  // A move was passed on from the display event; SDL's own for it follows.
+  bool displayMoveTaken_ = false;
   bool captureWanted_ = false;  // the tree holds the mouse capture
   ClickCounter clicks_;
   int wakeRead_;

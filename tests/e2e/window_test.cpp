@@ -145,30 +145,43 @@ TEST_F(Window, MacroNameListIsDrawnAboveTheMainWindowWithoutAWindowManager) {
   ASSERT_TRUE(NameListShowsAboveTheMainWindow());
 }
 
-TEST_F(Window, DragOfTheBackgroundEndsWhereThePointerDid) {
+TEST_F(Window, DragOfTheBackgroundFollowsEveryPointerStep) {
   ASSERT_TRUE(StartProgram());
   ASSERT_TRUE(WaitForPage(Page::kHome));
   struct Case {
-    platform::Point by;
+    platform::Point step;
     int steps;
   };
-  // Equal steps of (40, 25), and many small ones.
-  for (const Case& c : {Case{{80, 50}, 2}, Case{{60, 40}, 20}}) {
-    SCOPED_TRACE(::testing::Message() << c.steps << " steps to " << c.by.x << ", " << c.by.y);
-    platform::Rect before, after;
+  // Two equal steps of (40, 25), and twenty small ones.
+  for (const Case& c : {Case{{40, 25}, 2}, Case{{3, 2}, 20}}) {
+    SCOPED_TRACE(::testing::Message() << c.steps << " steps of " << c.step.x << ", " << c.step.y);
+    platform::Rect before, now;
     ASSERT_TRUE(GetWindowRect(&before));
     ASSERT_TRUE(ParkMouse());
-    ASSERT_TRUE(Drag(layout::kHomeBackground, c.by, c.steps));
-    ASSERT_TRUE(WaitUntil(
-        "the window moved by (" + std::to_string(c.by.x) + ", " + std::to_string(c.by.y) + ")",
-        [&] {
-          return GetWindowRect(&after) && after.left == before.left + c.by.x &&
-                 after.top == before.top + c.by.y;
-        },
-        [&] {
-          return "moved by (" + std::to_string(after.left - before.left) + ", " +
-                 std::to_string(after.top - before.top) + ")";
-        }));
+    const platform::Point from{before.left + layout::kHomeBackground.x,
+                               before.top + layout::kHomeBackground.y};
+    ASSERT_TRUE(Xdo({"mousemove", "--sync", std::to_string(from.x), std::to_string(from.y), "mousedown", "1"},
+                    "the left button pressed on the background"));
+    const auto movedBy = [&](platform::Point by) {
+      return WaitUntil(
+          "the window moved by (" + std::to_string(by.x) + ", " + std::to_string(by.y) + ")",
+          [&] {
+            return GetWindowRect(&now) && now.left == before.left + by.x && now.top == before.top + by.y;
+          },
+          [&] {
+            return "moved by (" + std::to_string(now.left - before.left) + ", " +
+                   std::to_string(now.top - before.top) + ")";
+          });
+    };
+    for (int i = 1; i <= c.steps; ++i) {
+      const platform::Point by{c.step.x * i, c.step.y * i};
+      ASSERT_TRUE(Xdo({"mousemove", "--sync", std::to_string(from.x + by.x), std::to_string(from.y + by.y)},
+                      "the pointer moved while dragging"));
+      // The window follows each step while the button is held.
+      ASSERT_TRUE(movedBy(by)) << "step " << i;
+    }
+    ASSERT_TRUE(Xdo({"mouseup", "1"}, "the left button released"));
+    ASSERT_TRUE(movedBy({c.step.x * c.steps, c.step.y * c.steps}));
   }
 }
 

@@ -141,26 +141,33 @@ void Journey::TearDown() {
 
 ::testing::AssertionResult Journey::StartWindowManager() {
   if (!testsupport::sys::OnPath("openbox")) return Failure("openbox on PATH (scripts/deps.sh installs it)", "not found");
-  const std::vector<std::string> env = x_.ClientEnvironment({{"HOME", *root_ / "home"}});
-  if (!windowManager_.Start({"openbox", "--sm-disable"}, env,
-                            {.errorFile = workDir_ + "/" + TestName() + ".openbox.err"})) {
-    return Failure("openbox started", windowManager_.Error());
-  }
-  // A window manager that runs marks the root window with its check window.
+  const std::string home = *root_ / "home";
+  fs::create_directories(home);
+  const std::vector<std::string> env = x_.ClientEnvironment({{"HOME", home}});
+  // On a busy machine openbox now and then ends while it starts: a second
+  // try is given.
   std::string found;
-  if (auto r = WaitUntil(
-          "the root window's _NET_SUPPORTING_WM_CHECK set by openbox",
-          [&] {
-            std::string why;
-            found = RunCommand({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, env, 5s, &why).value_or(why);
-            return found.find("window id") != std::string::npos || !windowManager_.Running();
-          },
-          [&] { return found; });
-      !r) {
-    return r;
+  for (int attempt = 1;; ++attempt) {
+    if (!windowManager_.Start({"openbox", "--sm-disable"}, env,
+                              {.errorFile = workDir_ + "/" + TestName() + ".openbox.err"})) {
+      return Failure("openbox started", windowManager_.Error());
+    }
+    // A window manager that runs marks the root window with its check window.
+    if (auto r = WaitUntil(
+            "the root window's _NET_SUPPORTING_WM_CHECK set by openbox",
+            [&] {
+              std::string why;
+              found = RunCommand({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, env, 5s, &why).value_or(why);
+              return found.find("window id") != std::string::npos || !windowManager_.Running();
+            },
+            [&] { return found; });
+        !r) {
+      return r;
+    }
+    if (windowManager_.Running()) return ::testing::AssertionSuccess();
+    const std::optional<int> code = windowManager_.WaitExit(0ms);
+    if (attempt == 2) return Failure("openbox running", "it ended with code " + std::to_string(code.value_or(-1)));
   }
-  if (!windowManager_.Running()) return Failure("openbox running", "it ended");
-  return ::testing::AssertionSuccess();
 }
 
 ::testing::AssertionResult Journey::StartService() {
