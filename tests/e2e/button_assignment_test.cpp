@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tests/e2e/support/Journey.h"
+#include "tests/e2e/support/AssignmentMenus.h"
 #include "tests/e2e/support/TextFiles.h"
 
 namespace e2e {
@@ -17,16 +17,6 @@ namespace {
 using layout::AssignmentButton;
 using layout::MenuItemCentre;
 using layout::Page;
-
-// Top-level items of the assignment menu used here, and their sub-items.
-constexpr int kBackItem = 4;            // "Back": function code 10
-constexpr int kMacroItem = 6;           // opens the list of macros
-constexpr int kAdvancedItem = 7;        // DPI up ... XShoot, a key
-constexpr int kXShootSubItem = 6;
-constexpr int kAssignKeySubItem = 7;
-constexpr int kMediaItem = 10;          // play ... mute
-constexpr int kMuteSubItem = 6;
-constexpr int kSwitchProfileItem = 11;  // opens the profile sub-menu
 
 // The XShoot dialog's trigger sources, items of its source menu.
 constexpr int kRightButtonSource = 1;
@@ -38,18 +28,8 @@ constexpr size_t kFunction = 1, kParam1 = 2, kParam2 = 3, kKeyEvents = 4, kKeyEv
 
 std::string AssignmentKey(int slot) { return "ButtonAssigned" + std::to_string(slot + 1); }
 
-platform::Point InDialog(const platform::Rect& dialog, const platform::Rect& control) {
-  return {dialog.left + layout::Centre(control).x, dialog.top + layout::Centre(control).y};
-}
-
-class ButtonAssignment : public Journey {
+class ButtonAssignment : public AssignmentMenus {
  protected:
-  ::testing::AssertionResult OpenButtonsPage() {
-    if (auto r = WaitForPage(Page::kHome); !r) return r;
-    if (auto r = Click(layout::Route(Page::kButtons).homeButton); !r) return r;
-    return WaitForPage(Page::kButtons);
-  }
-
   // The pixels of assignment button `slot`, pointer parked, once settled.
   ::testing::AssertionResult ButtonLook(int slot, platform::Bitmap* look) {
     std::vector<platform::Bitmap> looks;
@@ -57,7 +37,8 @@ class ButtonAssignment : public Journey {
     *look = looks.front();
     return ::testing::AssertionSuccess();
   }
-  ::testing::AssertionResult ButtonLooks(const std::vector<int>& slots, std::vector<platform::Bitmap>* looks) {
+  ::testing::AssertionResult ButtonLooks(const std::vector<int>& slots,
+                                         std::vector<platform::Bitmap>* looks) {
     if (auto r = ParkMouse(); !r) return r;
     platform::Bitmap window;
     if (auto r = SettledWindowPixels(&window); !r) return r;
@@ -68,7 +49,8 @@ class ButtonAssignment : public Journey {
 
   // The stored assignment of `slot` in profile 1, all 644 bytes.
   ::testing::AssertionResult StoredAssignment(int slot, std::vector<std::uint8_t>* bytes) {
-    const std::optional<std::vector<std::uint8_t>> now = ReadBlock(SettingsPath(), "GROUP", AssignmentKey(slot));
+    const std::optional<std::vector<std::uint8_t>> now =
+        ReadBlock(SettingsPath(), "GROUP", AssignmentKey(slot));
     if (auto r = Check(now && now->size() == kAssignmentSize,
                        "[GROUP] " + AssignmentKey(slot) + " in " + SettingsPath() + " as a 644-byte block",
                        now ? std::to_string(now->size()) + " bytes" : "no valid block");
@@ -77,43 +59,6 @@ class ButtonAssignment : public Journey {
     }
     *bytes = *now;
     return ::testing::AssertionSuccess();
-  }
-
-  // Opens the assignment menu of `slot`; the menu's screen rectangle in *menu.
-  ::testing::AssertionResult OpenMenu(int slot, platform::Rect* menu) {
-    if (auto r = Click(AssignmentButton(slot)); !r) return r;
-    std::vector<platform::Rect> popups;
-    if (auto r = WaitForPopups(1, &popups); !r) return r;
-    *menu = popups.front();
-    return ::testing::AssertionSuccess();
-  }
-
-  // Rests the pointer on `item` of the open menu until its sub-menu shows
-  // (beside the menu); the sub-menu's screen rectangle in *sub.
-  ::testing::AssertionResult OpenSubMenu(const platform::Rect& menu, int item, platform::Rect* sub) {
-    const platform::Point at = MenuItemCentre(menu, item);
-    if (auto r = Xdo({"mousemove", "--sync", std::to_string(at.x), std::to_string(at.y)},
-                     "the pointer on menu item " + std::to_string(item));
-        !r) {
-      return r;
-    }
-    std::vector<platform::Rect> popups;
-    if (auto r = WaitForPopups(2, &popups); !r) return r;
-    *sub = popups[0] == menu ? popups[1] : popups[0];
-    // Along the item into the sub-menu, so it stays open.
-    return Xdo({"mousemove", "--sync", std::to_string(sub->left + 5), std::to_string(at.y)},
-               "the pointer moved into the sub-menu");
-  }
-
-  // Chooses sub-item `subItem` of item `item` in the menu of `slot`; the
-  // menus' rectangles in *menus.
-  ::testing::AssertionResult ChooseInSubMenu(int slot, int item, int subItem,
-                                             std::vector<platform::Rect>* menus = nullptr) {
-    platform::Rect menu, sub;
-    if (auto r = OpenMenu(slot, &menu); !r) return r;
-    if (auto r = OpenSubMenu(menu, item, &sub); !r) return r;
-    if (menus) *menus = {menu, sub};
-    return ClickScreen(MenuItemCentre(sub, subItem));
   }
 };
 
@@ -134,8 +79,8 @@ TEST_F(ButtonAssignment, MuteKeyAndXShootThroughMenusAndDialogs) {
   // Button 3: MUTE (function 39); nothing else of the slot changes.
   size_t from = ServiceLineCount();
   ASSERT_TRUE(ChooseInSubMenu(2, kMediaItem, kMuteSubItem));
-  ASSERT_TRUE(WaitForServiceLine("recv 0x513 ", {"wParam=0 lParam=2 |", "GROUP ButtonAssigned3 code=39 function=mute"},
-                                 from));
+  ASSERT_TRUE(WaitForServiceLine(
+      "recv 0x513 ", {"wParam=0 lParam=2 |", "GROUP ButtonAssigned3 code=39 function=mute"}, from));
   std::vector<std::uint8_t> mute = before[0];
   mute[kFunction] = 39;
   ASSERT_TRUE(WaitForBlock(SettingsPath(), "GROUP", AssignmentKey(2), mute));
@@ -150,9 +95,10 @@ TEST_F(ButtonAssignment, MuteKeyAndXShootThroughMenusAndDialogs) {
   ASSERT_TRUE(Xdo({"key", "k"}, "the key K typed into the key dialog"));
   from = ServiceLineCount();
   ASSERT_TRUE(ClickScreen(InDialog(dialog.rect, layout::kDialogOk)));
-  ASSERT_TRUE(WaitForServiceLine("recv 0x513 ", {"wParam=0 lParam=4 |",
-                                                 "ButtonAssigned5 code=5 function=key Param1=1 Param2=1 usage=0x0E key=K press"},
-                                 from));
+  ASSERT_TRUE(WaitForServiceLine(
+      "recv 0x513 ",
+      {"wParam=0 lParam=4 |", "ButtonAssigned5 code=5 function=key Param1=1 Param2=1 usage=0x0E key=K press"},
+      from));
   std::vector<std::uint8_t> key = before[2];
   key[kFunction] = 5;
   key[kParam1] = 1;
@@ -181,7 +127,8 @@ TEST_F(ButtonAssignment, MuteKeyAndXShootThroughMenusAndDialogs) {
   from = ServiceLineCount();
   ASSERT_TRUE(ClickScreen(InDialog(dialog.rect, layout::kDialogOk)));
   ASSERT_TRUE(WaitForServiceLine(
-      "recv 0x513 ", {"wParam=0 lParam=3 |", "ButtonAssigned4 code=9 function=xshoot Param1=5 Param2=20 trigger=130"},
+      "recv 0x513 ",
+      {"wParam=0 lParam=3 |", "ButtonAssigned4 code=9 function=xshoot Param1=5 Param2=20 trigger=130"},
       from));
   std::vector<std::uint8_t> xshoot = before[1];
   xshoot[kFunction] = 9;
@@ -196,8 +143,8 @@ TEST_F(ButtonAssignment, MuteKeyAndXShootThroughMenusAndDialogs) {
   std::vector<platform::Bitmap> looksAfter;
   ASSERT_TRUE(ButtonLooks(slots, &looksAfter));
   for (size_t i = 0; i < slots.size(); ++i) {
-    EXPECT_TRUE(Check(looksAfter[i] != looksBefore[i], "assignment button " + std::to_string(slots[i] + 1) +
-                                                           " drawn with another caption",
+    EXPECT_TRUE(Check(looksAfter[i] != looksBefore[i],
+                      "assignment button " + std::to_string(slots[i] + 1) + " drawn with another caption",
                       "the same pixels as before the change"));
   }
 }
@@ -213,13 +160,13 @@ TEST_F(ButtonAssignment, ChoiceIsSavedAnnouncedShownAndKept) {
   ASSERT_TRUE(OpenMenu(2, &menu));
   platform::Rect window;
   ASSERT_TRUE(GetWindowRect(&window));
-  EXPECT_TRUE(CheckEqual("the menu's top left corner (below the button, one pixel in)", menu.TopLeft(),
-                         platform::Point{window.left + AssignmentButton(2).left + 1,
-                                         window.top + AssignmentButton(2).bottom}));
+  EXPECT_TRUE(CheckEqual(
+      "the menu's top left corner (below the button, one pixel in)", menu.TopLeft(),
+      platform::Point{window.left + AssignmentButton(2).left + 1, window.top + AssignmentButton(2).bottom}));
   const size_t from = ServiceLineCount();
   ASSERT_TRUE(ClickScreen(MenuItemCentre(menu, kBackItem)));
-  ASSERT_TRUE(WaitForServiceLine("recv 0x513 ", {"wParam=0 lParam=2 |", "ButtonAssigned3 code=10 function=button-4"},
-                                 from));
+  ASSERT_TRUE(WaitForServiceLine("recv 0x513 ",
+                                 {"wParam=0 lParam=2 |", "ButtonAssigned3 code=10 function=button-4"}, from));
   ASSERT_TRUE(WaitForPopups(0)) << "the menu closes after the choice";
 
   platform::Bitmap after;
@@ -257,7 +204,8 @@ TEST_F(ButtonAssignment, FirstClickInANewDialogIsASingleClick) {
   ASSERT_TRUE(Xdo({"type", "--delay", "50", "20"}, "20 typed into the first number field"));
   const size_t from = ServiceLineCount();
   ASSERT_TRUE(ClickScreen(InDialog(dialog.rect, layout::kDialogOk)));
-  ASSERT_TRUE(WaitForServiceLine("recv 0x513 ", {"wParam=0 lParam=3 |", "function=xshoot", "Param2=20"}, from));
+  ASSERT_TRUE(
+      WaitForServiceLine("recv 0x513 ", {"wParam=0 lParam=3 |", "function=xshoot", "Param2=20"}, from));
 }
 
 TEST_F(ButtonAssignment, SubMenuChoice) {
@@ -272,8 +220,8 @@ TEST_F(ButtonAssignment, SubMenuChoice) {
   EXPECT_TRUE(CheckEqual("the sub-menu's left edge (at the menu's right edge)", sub.left, menu.right));
   const size_t from = ServiceLineCount();
   ASSERT_TRUE(ClickScreen(MenuItemCentre(sub, 0)));
-  ASSERT_TRUE(WaitForServiceLine("recv 0x513 ", {"wParam=0 lParam=4 |", "ButtonAssigned5", "function=switch-profile"},
-                                 from));
+  ASSERT_TRUE(WaitForServiceLine(
+      "recv 0x513 ", {"wParam=0 lParam=4 |", "ButtonAssigned5", "function=switch-profile"}, from));
   ASSERT_TRUE(WaitForPopups(0)) << "menu and sub-menu close after the choice";
 }
 
@@ -287,7 +235,8 @@ TEST_F(ButtonAssignment, RecordedMacroOnAButton) {
   ASSERT_TRUE(WaitForPage(Page::kMacro));
   ASSERT_TRUE(Click(layout::kNewMacro));
   ASSERT_TRUE(WaitForSetting("MACRO_LIST", "0", "Macro1"));
-  ASSERT_TRUE(ClickAndWatch(layout::kStartRecording, layout::kStopRecording, "the stop button enabled: recording"));
+  ASSERT_TRUE(
+      ClickAndWatch(layout::kStartRecording, layout::kStopRecording, "the stop button enabled: recording"));
   ASSERT_TRUE(Xdo({"key", "a"}, "A typed while recording"));
   platform::Bitmap settled;  // the key shown before the stop
   ASSERT_TRUE(SettledWindowPixels(&settled));
@@ -302,9 +251,8 @@ TEST_F(ButtonAssignment, RecordedMacroOnAButton) {
   ASSERT_TRUE(OpenSubMenu(menu, kMacroItem, &sub));
   from = ServiceLineCount();
   ASSERT_TRUE(ClickScreen(MenuItemCentre(sub, 0)));
-  ASSERT_TRUE(WaitForServiceLine("recv 0x513 ", {"wParam=0 lParam=3 |", "ButtonAssigned4", "function=macro",
-                                                 "name=\"Macro1\""},
-                                 from));
+  ASSERT_TRUE(WaitForServiceLine(
+      "recv 0x513 ", {"wParam=0 lParam=3 |", "ButtonAssigned4", "function=macro", "name=\"Macro1\""}, from));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "tests/e2e/support/Journey.h"
+#include "tests/e2e/support/AssignmentMenus.h"
 #include "tests/e2e/support/MacroSteps.h"
 #include "tests/e2e/support/TextFiles.h"
 
@@ -16,13 +16,8 @@ namespace {
 
 using layout::Page;
 
-constexpr int kMacroItem = 6;       // of the assignment menu: the macro list
-constexpr int kLeftClickItem = 0;   // of the mouse-click menu
+constexpr int kLeftClickItem = 0;  // of the mouse-click menu
 constexpr std::uint8_t kLeftButton = 1;
-
-platform::Point InDialog(const platform::Rect& dialog, const platform::Rect& control) {
-  return {dialog.left + layout::Centre(control).x, dialog.top + layout::Centre(control).y};
-}
 
 class MacroLibrary : public Journey {
  protected:
@@ -45,11 +40,13 @@ class MacroLibrary : public Journey {
 
   // Waits for the stand-in's 0x514 for the macro in `slot` named `name`
   // with `entries` entries.
-  ::testing::AssertionResult WaitForMacroNotice(int slot, const std::string& name, size_t entries, size_t from) {
-    return WaitForServiceLine("recv 0x514 ", {"wParam=" + std::to_string(slot) + " lParam=0 |",
-                                              std::to_string(slot) + "=\"" + name + "\"",
-                                              "block=ok entries=" + std::to_string(entries)},
-                              from);
+  ::testing::AssertionResult WaitForMacroNotice(int slot, const std::string& name, size_t entries,
+                                                size_t from) {
+    return WaitForServiceLine(
+        "recv 0x514 ",
+        {"wParam=" + std::to_string(slot) + " lParam=0 |", std::to_string(slot) + "=\"" + name + "\"",
+         "block=ok entries=" + std::to_string(entries)},
+        from);
   }
 
   // Types `path` into the file dialog that is open (its name field has
@@ -73,7 +70,8 @@ TEST_F(MacroLibrary, RecordEditRenameAssignExportImport) {
   ASSERT_TRUE(Click(layout::kNewMacro));
   ASSERT_TRUE(WaitForSetting("MACRO_LIST", "0", "Macro1"));
   ASSERT_TRUE(WaitForSteps(MacroPath("Macro1"), {}));
-  ASSERT_TRUE(ClickAndWatch(layout::kStartRecording, layout::kStopRecording, "the stop button enabled: recording"));
+  ASSERT_TRUE(
+      ClickAndWatch(layout::kStartRecording, layout::kStopRecording, "the stop button enabled: recording"));
   ASSERT_TRUE(Xdo({"type", "--delay", "120", "ab"}, "A and B typed while recording"));
   platform::Bitmap settled;  // the last key shown before the stop
   ASSERT_TRUE(SettledWindowPixels(&settled));
@@ -111,8 +109,8 @@ TEST_F(MacroLibrary, RecordEditRenameAssignExportImport) {
   from = ServiceLineCount();
   ASSERT_TRUE(ClickScreen(layout::MenuItemCentre(menus[0], kLeftClickItem)));
   steps.insert(steps.begin() + std::ptrdiff_t(delay) + 1,
-               {MacroStep::ButtonPress(kLeftButton), MacroStep::Delay(10), MacroStep::ButtonRelease(kLeftButton),
-                MacroStep::Delay(10)});
+               {MacroStep::ButtonPress(kLeftButton), MacroStep::Delay(10),
+                MacroStep::ButtonRelease(kLeftButton), MacroStep::Delay(10)});
   ASSERT_TRUE(WaitForMacroNotice(0, "Macro1", steps.size(), from));
   ASSERT_TRUE(WaitForSteps(MacroPath("Macro1"), steps));
 
@@ -127,13 +125,15 @@ TEST_F(MacroLibrary, RecordEditRenameAssignExportImport) {
   ASSERT_TRUE(WaitForSteps(MacroPath("Fire"), steps));
   ASSERT_TRUE(WaitUntil(
       "no file " + MacroPath("Macro1") + " after the rename",
-      [&] { return !std::filesystem::exists(MacroPath("Macro1")); }, [] { return std::string("it is still there"); }));
+      [&] { return !std::filesystem::exists(MacroPath("Macro1")); },
+      [] { return std::string("it is still there"); }));
   ASSERT_TRUE(Leave(Page::kMacro));
 
   // Assigned to button 6: function 6, its loop count, library slot 0 and
   // the name in UTF-16.
   ASSERT_TRUE(Open(Page::kButtons));
-  const std::optional<std::vector<std::uint8_t>> before = ReadBlock(SettingsPath(), "GROUP", "ButtonAssigned6");
+  const std::optional<std::vector<std::uint8_t>> before =
+      ReadBlock(SettingsPath(), "GROUP", "ButtonAssigned6");
   ASSERT_TRUE(Check(before && before->size() == 644, "[GROUP] ButtonAssigned6 as a 644-byte block",
                     before ? std::to_string(before->size()) + " bytes" : "no valid block"));
   ASSERT_TRUE(Click(layout::AssignmentButton(5)));
@@ -148,10 +148,11 @@ TEST_F(MacroLibrary, RecordEditRenameAssignExportImport) {
                   "the pointer moved into the sub-menu"));
   from = ServiceLineCount();
   ASSERT_TRUE(ClickScreen(layout::MenuItemCentre(sub, 0)));
-  ASSERT_TRUE(WaitForServiceLine("recv 0x513 ", {"wParam=0 lParam=5 |", "ButtonAssigned6 code=6 function=macro",
-                                                 "slot=0 name=\"Fire\""},
-                                 from));
-  const std::string loop = IniValue(ReadText(MacroPath("Fire")).value_or(""), "Setting", "LoopTime").value_or("");
+  ASSERT_TRUE(WaitForServiceLine(
+      "recv 0x513 ", {"wParam=0 lParam=5 |", "ButtonAssigned6 code=6 function=macro", "slot=0 name=\"Fire\""},
+      from));
+  const std::string loop =
+      IniValue(ReadText(MacroPath("Fire")).value_or(""), "Setting", "LoopTime").value_or("");
   ASSERT_TRUE(Check(!loop.empty(), "LoopTime in " + MacroPath("Fire"), "missing"));
   std::vector<std::uint8_t> assigned = *before;
   assigned[1] = 6;
@@ -187,7 +188,8 @@ TEST_F(MacroLibrary, RecordEditRenameAssignExportImport) {
   ASSERT_TRUE(WaitForSteps(MacroPath("Shared"), steps));
   EXPECT_TRUE(Check(ReadText(MacroPath("Shared")) == ReadText(exported),
                     MacroPath("Shared") + " with the exported file's text", "another text"));
-  EXPECT_TRUE(CheckEqual("MACRO_LIST 0 after the import", IniValue(ReadText(SettingsPath()).value_or(""), "MACRO_LIST", "0"),
+  EXPECT_TRUE(CheckEqual("MACRO_LIST 0 after the import",
+                         IniValue(ReadText(SettingsPath()).value_or(""), "MACRO_LIST", "0"),
                          std::optional<std::string>("Fire")));
 }
 

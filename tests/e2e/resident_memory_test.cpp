@@ -1,14 +1,16 @@
 // How much memory the real program keeps: its peak resident size (the
 // kernel's high-water mark) after the start, once the other pages' pictures
-// are decoded, and after every page was shown. Under the sanitizers the
+// are decoded, and after every page and the buttons page's key and XShoot
+// dialogs were shown. Under the sanitizers the
 // figures mean nothing (shadow memory), so the journey is skipped there.
 
 #include <chrono>
 #include <fstream>
+#include <iostream>
 #include <string>
 #include <thread>
 
-#include "tests/e2e/support/Journey.h"
+#include "tests/e2e/support/AssignmentMenus.h"
 
 namespace e2e {
 namespace {
@@ -16,7 +18,7 @@ namespace {
 using layout::Page;
 
 constexpr long kAfterStartKb = 35'000'000 / 1024;  // 35 MB
-constexpr long kAfterPagesKb = 40'000'000 / 1024;  // 40 MB
+constexpr long kAfterPagesKb = 40'000'000 / 1024;  // 40 MB, also after the dialogs
 
 // The process's peak resident size in kB; -1 when it cannot be read.
 long PeakResidentKb(pid_t pid) {
@@ -27,9 +29,9 @@ long PeakResidentKb(pid_t pid) {
   return -1;
 }
 
-class ResidentMemory : public Journey {};
+class ResidentMemory : public AssignmentMenus {};
 
-TEST_F(ResidentMemory, PeakStaysUnderItsBoundsAfterStartAndEveryPage) {
+TEST_F(ResidentMemory, PeakStaysUnderItsBoundsAfterStartEveryPageAndDialog) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "resident sizes under AddressSanitizer say nothing of the program";
 #endif
@@ -54,6 +56,22 @@ TEST_F(ResidentMemory, PeakStaysUnderItsBoundsAfterStartAndEveryPage) {
   EXPECT_TRUE(Check(afterPages <= kAfterPagesKb,
                     "peak after every page at most " + std::to_string(kAfterPagesKb) + " kB",
                     std::to_string(afterPages) + " kB"));
+
+  ASSERT_TRUE(OpenButtonsPage());
+  for (int subItem : {kAssignKeySubItem, kXShootSubItem}) {
+    std::vector<platform::Rect> menus;
+    ASSERT_TRUE(ChooseInSubMenu(4, kAdvancedItem, subItem, &menus));
+    Popup dialog;
+    ASSERT_TRUE(WaitForDialog(&dialog, menus));
+    ASSERT_TRUE(ClickScreen(InDialog(dialog.rect, layout::kDialogCancel)));
+    ASSERT_TRUE(WaitForPopups(0)) << "the dialog closes on Cancel";
+  }
+  const long afterDialogs = PeakResidentKb(Program().Pid());
+  EXPECT_TRUE(Check(afterDialogs <= kAfterPagesKb,
+                    "peak after the dialogs at most " + std::to_string(kAfterPagesKb) + " kB",
+                    std::to_string(afterDialogs) + " kB"));
+  std::cout << "peak resident kB: after start " << afterStart << ", after every page " << afterPages
+            << ", after the dialogs " << afterDialogs << "\n";
 }
 
 }  // namespace

@@ -82,9 +82,10 @@ inline Point MacroListItemCentre(int i) {
 inline const Rect kMouseClickMenu = ControlRect(Ctl::kMouseClickMenu);
 
 // The skinned dialogs (key, XShoot, delay, rename), in the dialog's own
-// pixels: the OK button all of them share, the rename field, and the XShoot
+// pixels: the OK and Cancel buttons all of them share, the rename field, and the XShoot
 // dialog's trigger-source button and its two number fields.
 inline constexpr Rect kDialogOk = CKeyExDlg::kOkRect;
+inline constexpr Rect kDialogCancel = CKeyExDlg::kCancelRect;
 inline constexpr Rect kRenameField = CRenameProfileDlg::kFieldRect;
 inline constexpr Rect kXShootSource = CXShoot::kSourceRect;
 inline constexpr Rect kXShootFirstNumber = CXShoot::kFirstFieldRect;
