@@ -78,7 +78,7 @@ void BM_SaveSettingsTextOnly(benchmark::State& state) {
   for (auto _ : state) {
     ini.BeginBatch();
     settings::WriteSettingsKeys(*record, ini);
-    benchmark::DoNotOptimize(ini.batch()->document().Text());
+    benchmark::DoNotOptimize(ini.batch()->document()->Text());
     ini.DiscardBatch();
   }
 }

@@ -3,9 +3,10 @@
 // checksummed blocks. Holds only the file's path; every call reads or
 // replaces the file, changing only the key written.
 //
-// Between BeginBatch() and CommitBatch() calls work on one in-memory copy of
-// the file instead, and CommitBatch() replaces the file once; the text is the
-// same as the calls would have given one by one. A shared update batch (and
+// Between BeginBatch() and CommitBatch() calls work on the file opened once
+// (platform::IniStore: where the system keeps the text in memory, one copy
+// replaced once by CommitBatch); the text is the same as the calls would
+// have given one by one. A shared update batch (and
 // every write outside a batch) holds the file's lock from its read to its
 // end, so the device service's writes and ours never drop each other's keys;
 // an unshared one (a file the user picked) takes none and leaves no lock

@@ -1,47 +1,41 @@
 #include "platform/ini/IniBatch.h"
 
+#include "platform/ini/DocumentStore.h"
 #include "platform/ini/IniValue.h"
 
 #include <sys/stat.h>
 
 namespace platform {
 
+IniBatch::IniBatch() : store_(std::make_unique<DocumentStore>(DocumentStore::Unreadable({}))) {}
+
 IniBatch::IniBatch(std::string path, IniAccess access) : path_(std::move(path)), access_(access) {
   // Something other than a file at the path is never replaced: no lock
   // file is made for it either.
   struct stat st;
-  if (stat(path_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return;
+  if (stat(path_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    store_ = std::make_unique<DocumentStore>(DocumentStore::Unreadable(path_));
+    return;
+  }
   if (access_ == IniAccess::kUpdate) lock_ = FileLock(path_);
-  std::string text;
-  const FileReadResult result = ReadWholeFile(path_, text);
-  readable_ = result != FileReadResult::kFailed;
-  exists_ = result == FileReadResult::kRead;
-  if (access_ != IniAccess::kRead && exists_) onDisk_ = text;
-  if (exists_) document_ = IniDocument(std::move(text));
+  store_ = OpenIniStore(path_, access_ != IniAccess::kRead);
 }
 
 std::string IniBatch::GetString(std::string_view section, std::string_view key,
                                 std::string_view fallback) const {
-  const auto value = document_.Find(section, key);
-  if (!value) return std::string(fallback);
-  return std::string(CutIniCharacters(TrimIniBlanks(*value), kIniMaxValueChars));
+  return store_->GetString(section, key, fallback);
 }
 
 std::int32_t IniBatch::GetInt(std::string_view section, std::string_view key, std::int32_t fallback) const {
-  const auto value = document_.Find(section, key);
-  if (!value || TrimIniBlanks(*value).empty()) return fallback;
-  return ParseIniInt(*value);
+  return store_->GetInt(section, key, fallback);
 }
 
 bool IniBatch::GetBlock(std::string_view section, std::string_view key, void* out, std::size_t size) const {
-  const auto value = document_.Find(section, key);
-  return value && DecodeIniBlock(TrimIniBlanks(*value), out, size);
+  return store_->GetBlock(section, key, out, size);
 }
 
 bool IniBatch::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-  if (access_ == IniAccess::kRead || !document_.Set(section, key, value)) return false;
-  dirty_ = true;
-  return true;
+  return access_ != IniAccess::kRead && store_->Set(section, key, value);
 }
 
 bool IniBatch::WriteInt(std::string_view section, std::string_view key, std::int32_t value) {
@@ -53,19 +47,6 @@ bool IniBatch::WriteBlock(std::string_view section, std::string_view key, const 
   return WriteString(section, key, EncodeIniBlock(data, size));
 }
 
-bool IniBatch::Commit(FileFlush flush) {
-  if (!dirty_) return true;
-  if (!readable_) return false;
-  std::string text = document_.Text();
-  if (exists_ && text == onDisk_) {
-    dirty_ = false;
-    return true;
-  }
-  if (!ReplaceFileAtomically(path_, text, flush)) return false;
-  onDisk_ = std::move(text);
-  exists_ = true;
-  dirty_ = false;
-  return true;
-}
+bool IniBatch::Commit(FileFlush flush) { return store_->Commit(flush); }
 
 }  // namespace platform

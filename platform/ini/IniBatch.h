@@ -15,9 +15,11 @@
 #include "platform/ini/AtomicFile.h"
 #include "platform/ini/FileLock.h"
 #include "platform/ini/IniDocument.h"
+#include "platform/ini/IniStore.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -31,15 +33,16 @@ enum class IniAccess {
 
 class IniBatch {
  public:
-  IniBatch() = default;
-  // Reads the file (a kUpdate batch first takes its lock). A missing file
-  // is an empty document; a file that exists but cannot be read leaves the
-  // batch unusable: reads give their defaults and Commit fails, so such a
-  // file is never overwritten.
+  // A batch of no file: reads give their defaults, writes fail.
+  IniBatch();
+  // Opens the file's store (IniStore; a kUpdate batch first takes its
+  // lock). A missing file is an empty one; a file that exists but cannot be
+  // read leaves the batch unusable: reads give their defaults and Commit
+  // fails, so such a file is never overwritten.
   explicit IniBatch(std::string path, IniAccess access = IniAccess::kUpdate);
 
   const std::string& path() const { return path_; }
-  bool readable() const { return readable_; }
+  bool readable() const { return store_->readable(); }
   IniAccess access() const { return access_; }
   // The lock of a kUpdate batch: kHeld, or why it goes on without it;
   // kNone for the other kinds.
@@ -54,33 +57,26 @@ class IniBatch {
   // DecodeIniBlock of the value; false when the key is missing.
   bool GetBlock(std::string_view section, std::string_view key, void* out, std::size_t size) const;
 
-  // In-memory writes; false when the names or the value cannot be written
-  // (IniDocument::IsWritable), and always in a read batch.
+  // Writes of the batch; false when the names or the value cannot be
+  // written (IniStore::Set), and always in a read batch.
   bool WriteString(std::string_view section, std::string_view key, std::string_view value);
   bool WriteInt(std::string_view section, std::string_view key, std::int32_t value);
   bool WriteBlock(std::string_view section, std::string_view key, const void* data, std::size_t size);
 
-  // Replaces the file when anything was written since opening or the last
-  // commit and the text now differs from the file's; true when there was
-  // nothing to write. Writes that leave every byte as it was (the start's
-  // write-back of a file already in order, a click on the chosen option)
-  // cost no replacement and no flush.
+  // Puts what was written since opening or the last commit into the file
+  // (IniStore::Commit); true when there was nothing to write.
   bool Commit(FileFlush flush = FileFlush::kFlush);
   // Releases the lock without writing; later writes stay in memory only.
   void Release() { lock_.Release(); }
 
-  const IniDocument& document() const { return document_; }
+  // The text in memory where this system's store keeps one; null otherwise.
+  const IniDocument* document() const { return store_->document(); }
 
  private:
   std::string path_;
   IniAccess access_ = IniAccess::kRead;
   FileLock lock_;
-  IniDocument document_;
-  // The file's text as last read or written, kept by batches that may write.
-  std::string onDisk_;
-  bool exists_ = false;
-  bool readable_ = false;
-  bool dirty_ = false;
+  std::unique_ptr<IniStore> store_;
 };
 
 }  // namespace platform

@@ -47,7 +47,7 @@ std::string StateOf(const std::string& path) {
 // Why the settings file is not complete, or empty when it is.
 std::string SettingsProblem(const std::string& path) {
   platform::IniBatch ini(path, platform::IniAccess::kRead);
-  if (ini.document().Text().empty()) return "empty";
+  if (ini.document()->Text().empty()) return "empty";
   for (const char* key :
        {"Profile", "TrayEnabled", "MouseButtons", "PollingRate", "LeftCount", "RightCount",
         "WheelScrollLines", "MouseSensitivity", "DoubleClickSpeed", "AccelerationEnabled", "Acceleration",
@@ -73,7 +73,7 @@ std::string SettingsProblem(const std::string& path) {
 // Why the macro file is not complete and consistent, or empty when it is.
 std::string MacroProblem(const std::string& path) {
   platform::IniBatch ini(path, platform::IniAccess::kRead);
-  if (ini.document().Text().empty()) return "empty";
+  if (ini.document()->Text().empty()) return "empty";
   if (ini.GetString("Setting", "MacroFilePath", "") != path) return "MacroFilePath";
   std::vector<unsigned char> block(180);
   if (!ini.GetBlock("Setting", "MacroSetting_0", block.data(), block.size())) return "MacroSetting_0";
