@@ -3,6 +3,7 @@
 #include "common/IniFile.h"
 #include "common/ServiceMessageNumbers.h"
 #include "macros/model/MacroFile.h"
+#include "platform/ini/IniStore.h"
 #include "platform/os/FileSystem.h"
 
 #include <algorithm>
@@ -79,6 +80,8 @@ bool MacroLibrary::IsValidMacroName(std::string_view name) {
   }
   return true;
 }
+
+bool MacroLibrary::NameFitsList(std::string_view name) { return platform::IniTextFits(name); }
 
 std::string MacroLibrary::MacroFilePath(const std::string& name) const {
   if (!IsValidMacroName(name)) return {};

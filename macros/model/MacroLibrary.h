@@ -56,6 +56,10 @@ class MacroLibrary {
   // Leaves room within a file name's 255 bytes for the extension and for
   // the temporary and lock files that writing the macro file makes beside it.
   static constexpr std::size_t kLongestName = 200;
+  // Whether the settings file's library list stores `name` and reads it
+  // back unchanged (platform::IniTextFits): where the system's code page
+  // lacks one of its characters it would come back with "?" instead.
+  static bool NameFitsList(std::string_view name);
 
   // macro folder + name + ".macro"; empty for a name that is not valid.
   std::string MacroFilePath(const std::string& name) const;

@@ -115,9 +115,10 @@ MacroOutcome MacroModel::ChooseMacro(int index) {
 MacroOutcome MacroModel::NewMacro(const std::string& baseName) {
   if (library_.IsFull()) return {};
   const std::string name = library_.NewMacroName(baseName);
-  if (name.empty()) {
+  if (name.empty() || !MacroLibrary::NameFitsList(name)) {
     MacroOutcome refused;
     refused.refused = true;
+    refused.nameDoesNotFit = !name.empty();
     return refused;
   }
   entries_.Clear();
@@ -135,8 +136,9 @@ MacroOutcome MacroModel::NewMacro(const std::string& baseName) {
 MacroOutcome MacroModel::RenameMacro(const std::string& newName) {
   if (!HasMacro() || newName.empty()) return {};
   MacroOutcome outcome;
-  if (!MacroLibrary::IsValidMacroName(newName)) {
+  if (!MacroLibrary::IsValidMacroName(newName) || !MacroLibrary::NameFitsList(newName)) {
     outcome.refused = true;
+    outcome.nameDoesNotFit = MacroLibrary::IsValidMacroName(newName);
     return outcome;
   }
   const std::string oldName = currentName_;
@@ -188,8 +190,9 @@ MacroOutcome MacroModel::ImportMacro(const std::string& sourcePath) {
   if (library_.IsFull()) return {};
   MacroOutcome outcome;
   const std::string name = FileTitle(sourcePath);
-  if (!MacroLibrary::IsValidMacroName(name)) {
+  if (!MacroLibrary::IsValidMacroName(name) || !MacroLibrary::NameFitsList(name)) {
     outcome.refused = true;
+    outcome.nameDoesNotFit = MacroLibrary::IsValidMacroName(name);
     return outcome;
   }
   // Copied by reading it whole and replacing the target, so importing a

@@ -41,6 +41,9 @@ struct MacroOutcome {
   // character, blanks at either end; for a rename also the name of another
   // existing macro file); nothing changed.
   bool refused = false;
+  // Refused because the settings file cannot hold one of the name's
+  // characters (MacroLibrary::NameFitsList); the page tells the user.
+  bool nameDoesNotFit = false;
   // The file to import could not be read; nothing changed.
   bool unreadable = false;
 };

@@ -2,6 +2,7 @@
 
 #include "common/IniFile.h"
 #include "common/ServiceMessageNumbers.h"
+#include "platform/ini/IniStore.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsRules.h"
 
@@ -90,7 +91,7 @@ bool IsProfileFile(const std::string& path) {
 }
 
 bool ImportProfileFile(SettingsStore& store, const std::string& path) {
-  if (!IsProfileFile(path)) return false;
+  if (!ProfileNameFits(path) || !IsProfileFile(path)) return false;
   MouseSettings& scratch = store.scratch();
   ClearSettings(scratch);
   ReadSettingsFile(scratch, path, 0);
@@ -108,6 +109,8 @@ std::string ProfileName(std::string_view path) {
   if (dot != std::string_view::npos) name = name.substr(0, dot);
   return std::string(name);
 }
+
+bool ProfileNameFits(std::string_view path) { return platform::IniTextFits(ProfileName(path)); }
 
 bool ResetAllProfiles(SettingsStore& store, bool confirmed) {
   if (!confirmed) return false;

@@ -50,8 +50,14 @@ bool IsProfileFile(const std::string& path);
 // copy, applies it (saved, 0x4FF posted) and stores ProfileName(path) under
 // Setting/ProfileName in the settings file. Only the settings file is locked:
 // the chosen file gets no lock file beside it. A file that is not a profile
-// file is refused (false): neither it, the settings nor the device change.
+// file, or whose ProfileName does not fit the settings file, is refused
+// (false): neither it, the settings nor the device change.
 bool ImportProfileFile(SettingsStore& store, const std::string& path);
+
+// Whether the settings file stores ProfileName(path) and reads it back
+// unchanged (platform::IniTextFits); where the system's code page lacks one
+// of its characters it would come back with "?".
+bool ProfileNameFits(std::string_view path);
 
 // The file name without folder and extension: "/x/my.prof" gives "my".
 std::string ProfileName(std::string_view path);

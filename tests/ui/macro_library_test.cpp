@@ -12,8 +12,10 @@
 #include "macros/controls/ListBoxEx.h"
 #include "macros/controls/MacroNameMenu.h"
 #include "macros/model/MacroFile.h"
+#include "platform/ini/IniStore.h"
 #include "platform/stdctl/FileDialog.h"
 #include "platform/stdctl/MessageBoxDlg.h"
+#include "skin/LanguageStrings.h"
 #include "tests/support/Geometry.h"
 #include "tests/ui/support/ProgramHarness.h"
 
@@ -160,6 +162,56 @@ TEST(MacroLibraryPage, RenameWritesTheNewFileAndDropsTheOld) {
     EXPECT_NE(settings.find("1=Other"), std::string::npos);
     EXPECT_EQ(settings.find("Macro1"), std::string::npos);
     EXPECT_TRUE(p.ServiceReceived().empty());
+  });
+}
+
+// "Café 中" where the settings file's code page lacks "中" (Windows with a
+// Western code page) is refused with a message instead of being listed as
+// "Café ?"; where the files hold any character (Linux) it is a name like any.
+TEST(MacroLibraryPage, RenameToANameTheSettingsFileCannotHoldIsRefusedWithAMessage) {
+  const std::string name = "Caf\xC3\xA9 \xE4\xB8\xAD";
+  const bool fits = platform::IniTextFits(name);
+  ProgramHarness p;
+  SeedLibrary(p, {"Macro1"}, {"Macro1"});
+  std::string boxText, boxTitle;
+  p.Run([&] {
+    p.ClickCentre(kMacroPageButton);
+    p.ServiceReceived();
+    p.H().Then([&] {
+      p.H().KeyPress(VK_END);
+      p.H().KeyDown(VK_SHIFT);
+      p.H().KeyPress(VK_HOME);
+      p.H().KeyUp(VK_SHIFT);
+      p.H().TypeText(name);
+      HWND dialog = p.H().VisibleTopLevels().front();
+      const Rect r = CWnd::FromHandle(dialog)->GetWindowRect();
+      p.H().Click({r.left + 217, r.top + 263});  // OK
+    });
+    if (!fits) {
+      p.H().Then([&] {
+        CMessageBoxDlg* box = CMessageBoxDlg::FindOpen();
+        ASSERT_NE(box, nullptr) << "no message";
+        boxText = box->Text();
+        boxTitle = box->Title();
+        p.H().Click(Centre(box->ButtonScreenRect(IDOK)));
+      });
+    }
+    p.ClickCentre(kRenameButton);
+    EXPECT_EQ(p.H().PendingSteps(), 0u);
+    EXPECT_EQ(CMessageBoxDlg::FindOpen(), nullptr);
+    const std::string language = p.ProgramFolder() + "Strings.xml";
+    if (fits) {
+      EXPECT_EQ(NameCaption(p), name);
+      EXPECT_TRUE(std::filesystem::exists(std::filesystem::u8path(MacroFolder(p) + name + ".macro")));
+      EXPECT_EQ(settings::IniFile(p.SettingsFile()).GetString("MACRO_LIST", "0", ""), name);
+    } else {
+      EXPECT_EQ(boxText, LookupText(language, "BUTTONPAGE", "NAMECHARS"));
+      EXPECT_EQ(boxTitle, LookupText(language, "BUTTONPAGE", "WARN"));
+      EXPECT_EQ(NameCaption(p), "Macro1");
+      EXPECT_TRUE(std::filesystem::exists(MacroFolder(p) + "Macro1.macro"));
+      EXPECT_EQ(settings::IniFile(p.SettingsFile()).GetString("MACRO_LIST", "0", ""), "Macro1");
+    }
+    EXPECT_FALSE(LookupText(language, "BUTTONPAGE", "NAMECHARS").empty());
   });
 }
 

@@ -13,10 +13,12 @@
 
 #include "common/ControlRects.h"
 #include "common/IniFile.h"
+#include "platform/ini/IniStore.h"
 #include "platform/stdctl/FileDialog.h"
 #include "platform/stdctl/MessageBoxDlg.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsRules.h"
+#include "skin/LanguageStrings.h"
 #include "tests/support/Geometry.h"
 #include "tests/ui/support/ProgramHarness.h"
 
@@ -99,8 +101,10 @@ class Profiles : public ::testing::Test {
   // ---- the file dialog ------------------------------------------------------------
   // Queues what the user does in the file dialog `click` opens: `check`
   // looks at it, then `name` is typed into its name field and Enter pressed
-  // (an empty name: Cancel is clicked instead). Then clicks.
-  void InFileDialog(const Rect& click, std::function<void(CFileDialog&)> check, std::string name) {
+  // (an empty name: Cancel is clicked instead); `afterwards`, if any, is the
+  // step of what opens next. Then clicks.
+  void InFileDialog(const Rect& click, std::function<void(CFileDialog&)> check, std::string name,
+                    std::function<void()> afterwards = {}) {
     p.H().Then([this, check] {
       CFileDialog* d = CFileDialog::FindOpen();
       ASSERT_NE(d, nullptr) << "no file dialog";
@@ -117,6 +121,7 @@ class Profiles : public ::testing::Test {
       p.H().TypeText(name);
       p.H().KeyPress(VK_RETURN);
     });
+    if (afterwards) p.H().Then(std::move(afterwards));
     p.ClickCentre(click);
     EXPECT_EQ(p.H().PendingSteps(), 0u) << "the dialog did not run its steps";
     EXPECT_EQ(CFileDialog::FindOpen(), nullptr);
@@ -236,6 +241,47 @@ TEST_F(Profiles, ImportSelectsProfileZeroStoresTheBareNameAndApplies) {
     ExpectOnlyTabChecked(0);
     // The chosen file is rewritten with what was read.
     EXPECT_EQ(Read(file).Profile, 0);
+  });
+}
+
+// A file named "Café 中.prof" where the settings file's code page lacks "中"
+// (Windows with a Western code page) is refused with a message before
+// anything is imported, instead of storing ProfileName "Café ?"; where the
+// files hold any character (Linux) it is imported like any other.
+TEST_F(Profiles, ImportOfAFileWhoseNameTheSettingsFileCannotHoldIsRefusedWithAMessage) {
+  const std::string name = "Caf\xC3\xA9 \xE4\xB8\xAD";
+  const bool fits = platform::IniTextFits(name);
+  WriteSettings(Distinct(2));
+  const std::string file = p.DataFolder() + name + ".prof";
+  ASSERT_TRUE(settings::WriteSettingsFile(Distinct(7), file));
+  const std::string settingsBefore = ProgramHarness::ReadFile(p.SettingsFile());
+  const std::string fileBefore = ProgramHarness::ReadFile(file);
+  std::string boxText;
+  p.Run([&] {
+    p.ClickCentre(kButtonsPageButton);
+    p.ServiceReceived();
+    std::function<void()> answerBox;
+    if (!fits) {
+      answerBox = [&] {
+        CMessageBoxDlg* box = CMessageBoxDlg::FindOpen();
+        ASSERT_NE(box, nullptr) << "no message";
+        boxText = box->Text();
+        p.H().Click(Centre(box->ButtonScreenRect(IDOK)));
+      };
+    }
+    InFileDialog(kImportButton, nullptr, name + ".prof", answerBox);
+    const std::string language = p.ProgramFolder() + "Strings.xml";
+    if (fits) {
+      EXPECT_EQ(settings::IniFile(p.SettingsFile()).GetString("Setting", "ProfileName", "?"), name);
+      EXPECT_EQ(p.ServiceReceived(), (std::vector<EndpointMessage>{{0x4FF, 0, 0}}));
+    } else {
+      EXPECT_EQ(boxText, file + "\n" + LookupText(language, "FILEDIALOG", "NAMECHARS"));
+      EXPECT_EQ(ProgramHarness::ReadFile(p.SettingsFile()), settingsBefore);
+      EXPECT_EQ(ProgramHarness::ReadFile(file), fileBefore);
+      EXPECT_TRUE(p.ServiceReceived().empty());
+      EXPECT_EQ(D().Store().working(), Read(p.SettingsFile()));
+    }
+    EXPECT_FALSE(LookupText(language, "FILEDIALOG", "NAMECHARS").empty());
   });
 }
 

@@ -92,8 +92,14 @@ void CMacroPage::NewMacro() {
   enableHook_(0);
   view_.SetLoopFieldUsable(true);
   const std::vector<std::string> before = ListedNames();
-  Show(Model().NewMacro(Text("NEWMACRO")));
+  const macros::MacroOutcome outcome = Model().NewMacro(Text("NEWMACRO"));
+  TellNameDoesNotFit(outcome);
+  Show(outcome);
   dlg_.ButtonsPage().MacroLibraryChanged(before);
+}
+
+void CMacroPage::TellNameDoesNotFit(const macros::MacroOutcome& outcome) {
+  if (outcome.nameDoesNotFit) ::MessageBox(&dlg_, Text("NAMECHARS"), Text("WARN"), MB_OK);
 }
 
 void CMacroPage::RenameMacro() {
@@ -104,6 +110,7 @@ void CMacroPage::RenameMacro() {
   const std::vector<std::string> before = ListedNames();
   const std::string oldName = Model().currentName();
   const macros::MacroOutcome outcome = Model().RenameMacro(dialog.GetText());
+  TellNameDoesNotFit(outcome);
   Show(outcome);
   if (outcome.saved) dlg_.ButtonsPage().MacroLibraryChanged(before, oldName, Model().currentName());
 }
@@ -132,8 +139,8 @@ void CMacroPage::ImportMacro() {
   if (path.empty()) return;
   const std::vector<std::string> before = ListedNames();
   const macros::MacroOutcome outcome = Model().ImportMacro(path);
-  if (outcome.unreadable) {
-    TellFileProblem(dlg_, path, "CANNOTREAD");
+  if (outcome.unreadable || outcome.nameDoesNotFit) {
+    TellFileProblem(dlg_, path, outcome.unreadable ? "CANNOTREAD" : "NAMECHARS");
     return;
   }
   view_.SetLoopFieldUsable(true);

@@ -70,6 +70,8 @@ class CMacroPage : public MacroPageActions {
 
  private:
   void Show(const macros::MacroOutcome& outcome);
+  // A name the settings file cannot hold was refused: says so in a message box.
+  void TellNameDoesNotFit(const macros::MacroOutcome& outcome);
   std::string Text(const char* key) const;
   // The library list as the settings file holds it now: what a library
   // operation starts from, for the buttons that play its macros.

@@ -30,6 +30,10 @@ void CProfileCommands::ExportProfile() {
 void CProfileCommands::ImportProfile() {
   const std::string path = AskProfileFile(true);
   if (path.empty()) return;
+  if (!settings::ProfileNameFits(path)) {
+    TellFileProblem(dlg_, path, "NAMECHARS");
+    return;
+  }
   std::string text;
   if (platform::ReadWholeFile(path, text) != platform::FileReadResult::kRead) {
     TellFileProblem(dlg_, path, "CANNOTREAD");
