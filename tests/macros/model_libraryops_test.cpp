@@ -1,10 +1,12 @@
 // Library operations of the macro model: new, rename, delete, import and
 // export at the file level, with the library list and the notices after.
 
+#include <functional>
 #include <set>
 
 #include <gtest/gtest.h>
 
+#include "platform/ini/IniStore.h"
 #include "tests/macros/support/ModelFixture.h"
 
 namespace {
@@ -100,6 +102,7 @@ TEST_F(LibraryOpsTest, ImportRefusesTitlesThatCannotBeNames) {
     macrotest::WriteFile(source, "[Setting]\n");
     const MacroOutcome outcome = model.ImportMacro(source);
     EXPECT_TRUE(outcome.refused);
+    EXPECT_FALSE(outcome.nameDoesNotFit);
     EXPECT_FALSE(outcome.notified || outcome.macroChanged);
     EXPECT_EQ(model.currentName(), "Keys");
   }
@@ -195,12 +198,47 @@ TEST_F(LibraryOpsTest, RenameRefusesUnusableNames) {
     SCOPED_TRACE(name);
     const MacroOutcome outcome = model.RenameMacro(name);
     EXPECT_TRUE(outcome.refused);
+    EXPECT_FALSE(outcome.nameDoesNotFit);
     EXPECT_FALSE(outcome.saved || outcome.macroChanged);
     EXPECT_EQ(model.currentName(), "Keep");
   }
   EXPECT_FALSE(Exists(dir / "up.macro"));
 
   EXPECT_EQ(macrotest::ReadFile(FileOf("Keep")), before);
+}
+
+// "Café 中": where the settings file's code page lacks "中" (Windows with a
+// Western code page) new, rename and import refuse it and say why, so the
+// list never holds "Café ?"; where the files hold any character (Linux) it
+// is a name like any other.
+TEST_F(LibraryOpsTest, NamesTheSettingsFileCannotHoldAreRefusedAndSaidSo) {
+  const std::string name = "Caf\xC3\xA9 \xE4\xB8\xAD";
+  const bool fits = platform::IniTextFits(name);
+  PutMacro("Keep", 0, kThree);
+  model.ShowFirstMacro();
+  const std::string source = dir / (name + "x.macro");
+  macrotest::WriteFile(source, "[Setting]\n");
+  struct Step {
+    const char* what;
+    std::function<MacroOutcome()> run;
+    std::string becomes;
+  };
+  const std::vector<Step> steps = {
+      {"new", [&] { return model.NewMacro(name); }, name + "1"},
+      {"rename", [&] { return model.RenameMacro(name); }, name},
+      {"import", [&] { return model.ImportMacro(source); }, name + "x"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    const MacroOutcome outcome = step.run();
+    EXPECT_EQ(outcome.refused, !fits);
+    EXPECT_EQ(outcome.nameDoesNotFit, !fits);
+    EXPECT_EQ(model.currentName(), fits ? step.becomes : "Keep");
+    EXPECT_EQ(Exists(FileOf(step.becomes)), fits);
+  }
+  if (!fits) {
+    EXPECT_EQ(model.library().names(), std::vector<std::string>{"Keep"});
+  }
 }
 
 TEST_F(LibraryOpsTest, RenameNeverOverwritesAnotherMacro) {
