@@ -7,9 +7,10 @@
 # sub-menu open, the key, XShoot and DPI-shift dialogs opened from that menu,
 # the macro delay and rename dialogs, the macro name list open over the macro
 # page, the save and open forms of the file dialog (the program's own; a
-# home folder of its own gives it places), and the fire-key dialog and the
-# movement editor (which the program's window cannot reach here; the helper
-# brontel-dialogshot shows them with the same skin).
+# home folder of its own gives it places), the home page on a 192 dpi
+# screen, and the fire-key dialog and the movement editor (which the
+# program's window cannot reach here; the helper brontel-dialogshot shows
+# them with the same skin).
 # Usage: scripts/screenshots.sh [output-folder] [build-folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -41,7 +42,7 @@ mkdir -p "$XDG_CONFIG_HOME" && mkdir -m 0700 "$XDG_RUNTIME_DIR"
 mkdir -p "$HOME/Desktop" "$HOME/Documents" "$HOME/Games"
 touch "$HOME/Shared.macro" "$HOME/Sniper.macro" "$HOME/Profiles.prof"
 
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1920x1400x24 -noreset -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do [ -s "$fdfile" ] && break; sleep 0.05; done
 export DISPLAY=":$(head -n1 "$fdfile")"
@@ -91,7 +92,7 @@ at() {
 # moves the pointer off the window so no hover look is captured.
 click() {
   at $((wx + ($1 + $3) / 2)) $((wy + ($2 + $4) / 2)) click
-  xdotool mousemove 1200 780
+  xdotool mousemove 1910 1390
   sleep 0.3
 }
 # Saves the screen rectangle (left top width height) as $5.png.
@@ -138,7 +139,7 @@ open_dialog() {
   at $((sx + 40)) $((sy + 24 * $1 + 12)) click
   wait_popups 1
   read -r dx dy dw dh <<<"$popup_lines"
-  xdotool mousemove 1200 780
+  xdotool mousemove 1910 1390
   sleep 0.3
 }
 # Clicks the centre of a dialog rectangle (left top right bottom).
@@ -170,7 +171,7 @@ at $((wx + 230)) $((wy + 183 + 20 + 10))                  # row 1: the delay
 xdotool click --repeat 2 --delay 60 1
 wait_popups 1
 read -r dx dy dw dh <<<"$popup_lines"
-xdotool mousemove 1200 780 && sleep 0.3
+xdotool mousemove 1910 1390 && sleep 0.3
 shoot_rect "$dx" "$dy" "$dw" "$dh" delay-dialog
 xdotool key Escape && wait_popups 0                       # Escape is Cancel
 click 319 139 388 163                                     # rename
@@ -195,6 +196,27 @@ for form in "491 139 568 163 save-dialog" "438 139 488 163 open-dialog"; do
 done
 
 kill "$program_pid" && wait "$program_pid" 2>/dev/null || true
+# ---- the home page on a 192 dpi screen ---------------------------------------------
+xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	192"
+"$program" >/dev/null 2>&1 &
+program_pid=$!
+pids+=("$program_pid")
+big=""
+for _ in $(seq 100); do
+  big=$(xdotool search --onlyvisible --name "^Brontel gaming mouse$" 2>/dev/null | head -n1 || true)
+  [ -n "$big" ] && break
+  sleep 0.05
+done
+[ -n "$big" ] || { echo "the program showed no window at 192 dpi" >&2; exit 1; }
+xdotool windowmove --sync "$big" 0 0
+sleep 0.8
+read -r bw bh < <(xdotool getwindowgeometry --shell "$big" |
+  awk -F= '/^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print w, h}')
+xdotool mousemove 1910 1390 && sleep 0.3
+shoot_rect 0 0 "$bw" "$bh" home-192dpi
+kill "$program_pid" && wait "$program_pid" 2>/dev/null || true
+xprop -root -remove RESOURCE_MANAGER
+
 # ---- the fire-key dialog and the movement editor --------------------------------
 # Shown by the helper: no menu entry opens the first, and a recorded macro
 # holds no movement to open the second on. $1 is the helper's dialog, $2 the

@@ -9,7 +9,9 @@
 
 namespace platform {
 
-Canvas::Canvas(Bitmap& target) : target_(target) { state_.clip = target.Bounds(); }
+Canvas::Canvas(Bitmap& target, PixelScale scale) : target_(target), scale_(scale) {
+  state_.clip = target.Bounds();
+}
 
 void Canvas::Save() { stack_.push_back(state_); }
 
@@ -28,16 +30,17 @@ void Canvas::ClipRect(const Rect& r) { state_.clip = state_.clip.Intersect(ToTar
 
 Rect Canvas::ClipBounds() const {
   if (state_.clip.IsEmpty()) return {};
-  return state_.clip.Offset(-state_.origin.x, -state_.origin.y);
+  return scale_.CoverOfDevice(state_.clip).Offset(-state_.origin.x, -state_.origin.y);
 }
 
 Argb Canvas::GetPixel(int x, int y) const {
-  return target_.GetPixel(x + state_.origin.x, y + state_.origin.y);
+  const Point t = scale_.ToDevice(Point{x + state_.origin.x, y + state_.origin.y});
+  return target_.GetPixel(t.x, t.y);
 }
 
 void Canvas::SetPixel(int x, int y, Argb p) {
-  Point t{x + state_.origin.x, y + state_.origin.y};
-  if (state_.clip.Contains(t)) target_.Row(t.y)[t.x] = p;
+  const Rect t = ToTarget({x, y, x + 1, y + 1}).Intersect(state_.clip);
+  for (int ty = t.top; ty < t.bottom; ++ty) std::fill(target_.Row(ty) + t.left, target_.Row(ty) + t.right, p);
 }
 
 void Canvas::FillRect(const Rect& r, ColorRef c) { FillTargetRect(ToTarget(r), ArgbFromColorRef(c)); }

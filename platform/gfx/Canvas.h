@@ -13,6 +13,11 @@
 // and are alpha-blended. Pictures are drawn with source-over blending of
 // their premultiplied pixels.
 //
+// Scale: a canvas may draw into a bitmap of device pixels at a factor
+// (PixelScale): every coordinate and size given to it stays in layer
+// pixels, fills and pictures cover the device pixels of their rectangles,
+// and text is rendered at the device size, sharp rather than enlarged.
+//
 // Text: DrawText places (x, y) where the desktop's text output puts it: the
 // top-left of the text cell for horizontal text, the bottom-left corner of
 // the turned cell for orientation 900 (text reads upwards) and the top-right
@@ -26,6 +31,7 @@
 #include "platform/gfx/Color.h"
 #include "platform/gfx/Font.h"
 #include "platform/gfx/Geometry.h"
+#include "platform/gfx/PixelScale.h"
 
 namespace platform {
 
@@ -50,7 +56,7 @@ enum TextFlags : unsigned {
 
 class Canvas {
  public:
-  explicit Canvas(Bitmap& target);
+  explicit Canvas(Bitmap& target, PixelScale scale = {});
 
   Bitmap& Target() { return target_; }
   const Bitmap& Target() const { return target_; }
@@ -65,8 +71,9 @@ class Canvas {
   void ClipRect(const Rect& r);
   // Current clip in current coordinates (empty when nothing can be drawn).
   Rect ClipBounds() const;
-  // Current origin in target pixels.
+  // Current origin in layer pixels.
   Point Origin() const { return state_.origin; }
+  const PixelScale& Scale() const { return scale_; }
   int SaveDepth() const { return int(stack_.size()); }
 
   class SaveGuard {
@@ -135,13 +142,15 @@ class Canvas {
 
  private:
   struct State {
-    Rect clip;     // target pixels
-    Point origin;  // target pixels
+    Rect clip;     // target (device) pixels
+    Point origin;  // layer pixels
     bool smooth = false;
   };
 
   // Converts a rectangle in current coordinates to target pixels.
-  Rect ToTarget(const Rect& r) const { return r.Offset(state_.origin); }
+  Rect ToTarget(const Rect& r) const { return scale_.ToDevice(r.Offset(state_.origin)); }
+  // The font as it is rendered into the target.
+  Font DeviceFont(const Font& font) const;
   void BlendSpan(Argb* row, int x0, int x1, Argb premul);
   void FillTargetRect(const Rect& t, Argb premul);
   void DrawScaled(const Bitmap& img, const Rect& src, const Rect& dest, uint8_t opacity);
@@ -149,6 +158,7 @@ class Canvas {
   void DrawMask(const TextMask& m, int x, int y, int orientation, ColorRef c);
 
   Bitmap& target_;
+  PixelScale scale_;
   State state_;
   std::vector<State> stack_;
 };

@@ -80,9 +80,18 @@ void Canvas::CopyImage(const Bitmap& img, int x, int y, const Rect& src) {
   Rect d = ToTarget(Rect::FromXYWH(x + s.left - src.left, y + s.top - src.top, s.Width(), s.Height()));
   Rect vis = d.Intersect(state_.clip);
   if (vis.IsEmpty()) return;
+  if (d.GetSize() == s.GetSize()) {
+    for (int ty = vis.top; ty < vis.bottom; ++ty) {
+      const Argb* from = img.Row(s.top + ty - d.top) + s.left + (vis.left - d.left);
+      std::copy(from, from + vis.Width(), target_.Row(ty) + vis.left);
+    }
+    return;
+  }
+  // At a device scale each device pixel takes the source pixel it lies in.
   for (int ty = vis.top; ty < vis.bottom; ++ty) {
-    const Argb* from = img.Row(s.top + ty - d.top) + s.left + (vis.left - d.left);
-    std::copy(from, from + vis.Width(), target_.Row(ty) + vis.left);
+    const Argb* from = img.Row(s.top + (ty - d.top) * s.Height() / d.Height());
+    Argb* to = target_.Row(ty);
+    for (int tx = vis.left; tx < vis.right; ++tx) to[tx] = from[s.left + (tx - d.left) * s.Width() / d.Width()];
   }
 }
 

@@ -24,8 +24,14 @@ Size Canvas::MeasureText(const Font& font, std::string_view utf8) {
   return {fc.TextWidth(font, DecodeUtf8(utf8)), fc.Metrics(font).Height()};
 }
 
+Font Canvas::DeviceFont(const Font& font) const {
+  Font device = font;
+  if (!scale_.IsOne()) device.height = scale_.ToDevice(font.height == 0 ? 16 : font.height);
+  return device;
+}
+
 void Canvas::DrawText(const Font& font, std::string_view utf8, int x, int y, ColorRef c) {
-  DrawMask(FontCache::Instance().Render(font, DecodeUtf8(utf8)), x, y, Orientation(font), c);
+  DrawMask(FontCache::Instance().Render(DeviceFont(font), DecodeUtf8(utf8)), x, y, Orientation(font), c);
 }
 
 void Canvas::DrawMask(const TextMask& m, int x, int y, int o, ColorRef c) {
@@ -37,7 +43,7 @@ void Canvas::DrawMask(const TextMask& m, int x, int y, int o, ColorRef c) {
   //   0:    (x + u,         y + v)
   //   900:  (x + v,         y - 1 - u)   reads upwards
   //   2700: (x - 1 - v,     y + u)       reads downwards
-  const Point org{x + state_.origin.x, y + state_.origin.y};
+  const Point org = scale_.ToDevice(Point{x + state_.origin.x, y + state_.origin.y});
   Rect box;
   if (o == 0)
     box = Rect::FromXYWH(org.x - m.cellX, org.y - m.cellY, m.width, m.height);
@@ -97,6 +103,7 @@ int Canvas::DrawTextInRect(const Font& font, std::string_view utf8, const Rect& 
                            ColorRef c) {
   Font flat = font;
   flat.orientation = 0;
+  const Font deviceFlat = DeviceFont(flat);
   const std::u32string text = DecodeUtf8(utf8);
   const std::vector<TextLine> lines = TextLayout::Lines(flat, text, r.Width(), r.Height(), flags);
   const int lineH = FontCache::Instance().Metrics(flat).Height();
@@ -117,7 +124,7 @@ int Canvas::DrawTextInRect(const Font& font, std::string_view utf8, const Rect& 
       x = r.left + (r.Width() - line.width) / 2;
     else if (flags & kTextRight)
       x = r.right - line.width;
-    DrawMask(FontCache::Instance().Render(flat, line.text), x, y, 0, c);
+    DrawMask(FontCache::Instance().Render(deviceFlat, line.text), x, y, 0, c);
     y += lineH;
   }
   return total;

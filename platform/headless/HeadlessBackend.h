@@ -53,6 +53,7 @@ class HeadlessBackend : public Backend, public os::TickSource {
   void Present(HWND window, const Bitmap& pixels, const Rect& dirty) override;
   void SetMouseCapture(bool captured) override { captured_ = captured; }
   Rect WorkArea() override { return workArea_; }
+  PixelScale Scale() const override { return scale_; }
   bool PollEvent(BackendEvent& out) override;
   void Wait(int timeoutMs, std::span<const int> fds) override;
   void Wake() override;
@@ -65,6 +66,8 @@ class HeadlessBackend : public Backend, public os::TickSource {
   bool HasPendingInput() const;
   void Advance(std::uint64_t ms) { now_ += ms; }
   void SetWorkArea(const Rect& r) { workArea_ = r; }
+  // Before any window is made: windows are then drawn at this factor.
+  void SetScale(double factor) { scale_.factor = factor; }
   // Whether the desktop carries out a minimise the program asks for (and
   // reports it); without a window manager nothing happens.
   void SetDesktopMinimises(bool minimises) { desktopMinimises_ = minimises; }
@@ -80,6 +83,7 @@ class HeadlessBackend : public Backend, public os::TickSource {
   bool MouseCaptured() const { return captured_; }
 
  private:
+  PixelScale scale_;
   std::map<HWND, HeadlessNative> natives_;
   std::deque<BackendEvent> events_;
   std::deque<std::function<void()>> steps_;

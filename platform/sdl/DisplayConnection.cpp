@@ -104,6 +104,19 @@ void CompleteStartupNotice(SDL_Window* window) {
   unsetenv("DESKTOP_STARTUP_ID");
 }
 
+std::optional<std::string> DisplayResources() {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return std::nullopt;
+  std::optional<std::string> text;
+  if (const char* resources = XResourceManagerString(display)) text = resources;
+  XCloseDisplay(display);
+  return text;
+#else
+  return std::nullopt;
+#endif
+}
+
 void ReceiveDisplayEvents() { SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE); }
 
 std::optional<PointerState> MotionOfDisplayEvent(const SDL_SysWMmsg* message) {

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <optional>
+#include <string>
 
 #include "platform/gfx/Geometry.h"
 
@@ -38,6 +39,11 @@ struct PointerState {
   unsigned buttons = 0;
 };
 std::optional<PointerState> QueryPointer(SDL_Window* window);
+
+// The X server's resource text (what xrdb loaded: "Xft.dpi:\t192\n..."),
+// read over a connection of its own; none without an X11 display or
+// resources.
+std::optional<std::string> DisplayResources();
 
 // The pointer's screen position when the display event is a button press or
 // release; none for every other event and every other kind of display.

@@ -3,6 +3,7 @@
 #include "platform/os/Clock.h"
 #include "platform/sdl/DisplayConnection.h"
 #include "platform/sdl/KeyTranslation.h"
+#include "platform/sdl/ScaleSetting.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -97,10 +98,12 @@ std::unique_ptr<SdlBackend> SdlBackend::Create() {
   }
   SDL_StartTextInput();
   ReceiveDisplayEvents();
-  return std::unique_ptr<SdlBackend>(new SdlBackend(fds[0], fds[1]));
+  const PixelScale scale{ChooseScale(CurrentScaleSources())};
+  return std::unique_ptr<SdlBackend>(new SdlBackend(fds[0], fds[1], scale));
 }
 
-SdlBackend::SdlBackend(int wakeRead, int wakeWrite) : wakeRead_(wakeRead), wakeWrite_(wakeWrite) {}
+SdlBackend::SdlBackend(int wakeRead, int wakeWrite, PixelScale scale)
+    : wakeRead_(wakeRead), wakeWrite_(wakeWrite), scale_(scale) {}
 
 SdlBackend::~SdlBackend() {
   windows_.clear();
@@ -121,7 +124,9 @@ SdlWindow* SdlBackend::FindById(Uint32 id) const {
   return nullptr;
 }
 
-void SdlBackend::CreateNative(const NativeWindowParams& params) {
+void SdlBackend::CreateNative(const NativeWindowParams& layerParams) {
+  NativeWindowParams params = layerParams;
+  params.screenRect = scale_.ToDevice(layerParams.screenRect);
   std::unique_ptr<SdlWindow> window = SdlWindow::Create(params, Find(params.owner));
   if (!window) {
     // The tree works on; this window just has no pixels on screen. One
@@ -152,7 +157,7 @@ void SdlBackend::ShowNative(HWND window, bool show, bool activate) {
 }
 
 void SdlBackend::MoveNative(HWND window, const Rect& screenRect) {
-  if (SdlWindow* w = Find(window)) w->Move(screenRect);
+  if (SdlWindow* w = Find(window)) w->Move(scale_.ToDevice(screenRect));
 }
 
 void SdlBackend::MinimizeNative(HWND window) {
@@ -193,7 +198,15 @@ void SdlBackend::SetNativeTitle(HWND window, const std::string& title) {
 }
 
 void SdlBackend::SetNativeShape(HWND window, const Region* shape) {
-  if (SdlWindow* w = Find(window)) w->SetShape(shape);
+  SdlWindow* w = Find(window);
+  if (w == nullptr) return;
+  if (shape == nullptr || scale_.IsOne()) {
+    w->SetShape(shape);
+    return;
+  }
+  Region device;
+  for (const Rect& r : shape->Rects()) device.Union(scale_.ToDevice(r));
+  w->SetShape(&device);
 }
 
 void SdlBackend::SetNativeIcon(HWND window, const Bitmap& picture) {
@@ -212,7 +225,12 @@ void SdlBackend::SetMouseCapture(bool captured) {
 Rect SdlBackend::WorkArea() {
   SDL_Rect r;
   if (SDL_GetDisplayUsableBounds(0, &r) != 0 && SDL_GetDisplayBounds(0, &r) != 0) return {};
-  return Rect::FromXYWH(r.x, r.y, r.w, r.h);
+  // The layer pixels wholly inside the device area.
+  const Rect device = Rect::FromXYWH(r.x, r.y, r.w, r.h);
+  const Rect cover = scale_.CoverOfDevice(device);
+  return {cover.left + (scale_.ToDevice(cover.left) < device.left ? 1 : 0),
+          cover.top + (scale_.ToDevice(cover.top) < device.top ? 1 : 0), scale_.FromDevice(device.right),
+          scale_.FromDevice(device.bottom)};
 }
 
 // SDL's own mouse coordinates are relative to the window it picked for the
@@ -254,6 +272,8 @@ bool SdlBackend::PollEvent(BackendEvent& out) {
   if (pending_.empty()) return false;
   out = std::move(pending_.front());
   pending_.pop_front();
+  // The display's pixels become layer pixels here, once for every event.
+  out.screen = scale_.FromDevice(out.screen);
   return true;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // The backend for real windows: SDL2 video with software window surfaces.
 // Native windows are borderless SDL windows; input arrives as SDL events and
-// is handed to the tree as BackendEvents in screen coordinates.
+// is handed to the tree as BackendEvents in screen coordinates. On a
+// high-density screen (ScaleSetting.h) windows are made at the scale's
+// device size and every position the display reports is mapped back to
+// layer pixels.
 
 #include <SDL.h>
 
@@ -41,6 +44,7 @@ class SdlBackend : public Backend {
   void SetMouseCapture(bool captured) override;
 
   Rect WorkArea() override;
+  PixelScale Scale() const override { return scale_; }
 
   bool PollEvent(BackendEvent& out) override;
   void Wait(int timeoutMs, std::span<const int> fds) override;
@@ -48,7 +52,7 @@ class SdlBackend : public Backend {
   void ShowPresentedNow() override { FlushUpdates(); }
 
  private:
-  SdlBackend(int wakeRead, int wakeWrite);
+  SdlBackend(int wakeRead, int wakeWrite, PixelScale scale);
   SdlWindow* Find(HWND window) const;
   SdlWindow* FindById(Uint32 id) const;
   // Puts every window's presented rectangles on the screen.
@@ -78,6 +82,7 @@ class SdlBackend : public Backend {
   // When SDL last had something for us: some of its X11 events (a focus
   // change) are delivered only by a later pump, after a short delay.
   std::uint64_t lastEventTick_ = 0;
+  PixelScale scale_;
 };
 
 }  // namespace platform::sdl

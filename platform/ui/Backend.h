@@ -2,8 +2,10 @@
 // What the window tree asks of a backend (headless for tests, SDL2 for real
 // windows). Only top-level windows have a native counterpart; the tree draws
 // each one into its own off-screen Bitmap and hands it over with Present().
-// All coordinates are screen pixels. Every call but Wake() comes from the
-// user-interface thread.
+// All coordinates are screen pixels of the layer; on a high-density screen
+// the backend maps them to the display's pixels at its Scale(), and the
+// window bitmaps it is handed have device pixels. Every call but Wake()
+// comes from the user-interface thread.
 //
 // Input comes back as BackendEvent values: the tree asks PollEvent() until
 // it returns false and turns each event into window messages itself (hit
@@ -15,6 +17,7 @@
 
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Geometry.h"
+#include "platform/gfx/PixelScale.h"
 #include "platform/gfx/Region.h"
 #include "platform/ui/Messages.h"
 
@@ -86,8 +89,9 @@ class Backend {
   // The picture the desktop shows for the window (task bar, window list,
   // switcher); premultiplied like every Bitmap.
   virtual void SetNativeIcon(HWND window, const Bitmap& picture) = 0;
-  // The window's pixels changed inside `dirty` (window coordinates); the
-  // bitmap has the window's size and stays owned by the tree.
+  // The window's pixels changed inside `dirty` (device pixels of the
+  // bitmap); the bitmap has the window's size at Scale() and stays owned by
+  // the tree.
   virtual void Present(HWND window, const Bitmap& pixels, const Rect& dirty) = 0;
   // What was presented goes to the screen now rather than at the next look
   // for input (before the program blocks on something slow).
@@ -97,6 +101,8 @@ class Backend {
   virtual void SetMouseCapture(bool captured) = 0;
 
   // ---- the desktop ---------------------------------------------------------
+  // Device pixels per layer pixel; fixed for the backend's life.
+  virtual PixelScale Scale() const { return {}; }
   // The usable screen area (without task bars).
   virtual Rect WorkArea() = 0;
 

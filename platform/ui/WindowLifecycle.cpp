@@ -21,7 +21,8 @@ void RebindEndpoint(WindowNode& n) {
 }
 
 Bitmap CanvasFor(const Rect& r) {
-  return Bitmap(std::max(r.Width(), 0), std::max(r.Height(), 0));
+  const PixelScale scale = GetBackend() ? GetBackend()->Scale() : PixelScale{};
+  return Bitmap(std::max(scale.ToDevice(r.Width()), 0), std::max(scale.ToDevice(r.Height()), 0));
 }
 
 bool CreateWindowFor(CWnd* self, DWORD exStyle, std::string_view text, DWORD style,

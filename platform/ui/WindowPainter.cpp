@@ -63,17 +63,19 @@ void WindowPainter::PaintTopLevel(HWND top) {
   WindowNode* n = tree.Find(top);
   const std::vector<Rect> dirty = n->top->dirty.Rects();
   n->top->dirty.Clear();  // painting handlers may mark it again
+  Backend* backend = GetBackend();
+  const PixelScale scale = backend ? backend->Scale() : PixelScale{};
   for (const Rect& area : dirty) {
     {
-      Canvas canvas(n->top->canvas);
+      Canvas canvas(n->top->canvas, scale);
       canvas.ClipRect(area);
       PaintWindow(canvas, top);
     }
     // A handler may have destroyed the window.
     if ((n = tree.Find(top)) == nullptr) return;
   }
-  if (Backend* b = GetBackend())
-    for (const Rect& area : dirty) b->Present(top, n->top->canvas, area);
+  if (backend)
+    for (const Rect& area : dirty) backend->Present(top, n->top->canvas, scale.ToDevice(area));
 }
 
 void WindowPainter::PaintWindow(Canvas& canvas, HWND h) {

@@ -27,6 +27,7 @@ void DestroyWindowTree(HWND h, bool notifyObject);
 // after its text changed.
 void RebindEndpoint(WindowNode& n);
 // A canvas for a window of that size.
+// The pixels of a top-level window of rectangle r, at the backend's scale.
 Bitmap CanvasFor(const Rect& r);
 // Makes the calling thread the user-interface thread if none is set yet.
 void NoteUiThread();

@@ -14,6 +14,13 @@
 #include "tests/support/System.h"
 #include "tests/support/XServerSession.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
 // SDL's desktop-bus helper keeps a buffer for the life of the process; that
 // is the system library's business, not a leak of ours.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
@@ -274,6 +281,69 @@ TEST_F(SdlBackendTest, WaitEndsOnADescriptorAWakeOrTheTimeout) {
 
 TEST_F(SdlBackendTest, WorkAreaIsTheScreenWithoutPanels) {
   EXPECT_EQ(backend->WorkArea(), Rect::FromXYWH(0, 0, kScreenW, kScreenH));
+}
+
+// The screen's density, as the X server's Xft.dpi resource gives it: the
+// native window takes the device size, presented device pixels land on it,
+// and pointer positions come back in layer pixels.
+TEST_F(SdlBackendTest, HighDensityScreensScaleWindowsAndMapThePointerBack) {
+  struct Case {
+    const char* dpi;
+    double factor;
+  };
+  // The server forgets its resources when its last client goes, as it does
+  // between two backends: a client of ours stays connected meanwhile. The
+  // resource goes again at the end, so later tests see none.
+  struct KeepResources {
+    pid_t keeper = -1;
+    KeepResources() {
+      const char* argv[] = {"xprop", "-root", "-spy", nullptr};
+      posix_spawn_file_actions_t actions;
+      posix_spawn_file_actions_init(&actions);
+      posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+      if (posix_spawnp(&keeper, "xprop", &actions, nullptr, const_cast<char**>(argv), environ) != 0)
+        keeper = -1;
+      posix_spawn_file_actions_destroy(&actions);
+    }
+    ~KeepResources() {
+      platform::os::RunAndCapture({"xprop", "-root", "-remove", "RESOURCE_MANAGER"});
+      if (keeper > 0) {
+        kill(keeper, SIGTERM);
+        waitpid(keeper, nullptr, 0);
+      }
+    }
+  } keep;
+  ASSERT_GT(keep.keeper, 0);
+  for (const Case& c : {Case{"96", 1.0}, Case{"144", 1.5}, Case{"192", 2.0}}) {
+    SCOPED_TRACE(c.dpi);
+    backend.reset();
+    const std::string resources = std::string("Xft.dpi:\t") + c.dpi + "\n";
+    ASSERT_TRUE(platform::os::RunAndCapture(
+        {"xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER", resources}));
+    backend = SdlBackend::Create();
+    ASSERT_TRUE(backend);
+    events.clear();
+    const platform::PixelScale scale = backend->Scale();
+    EXPECT_DOUBLE_EQ(scale.factor, c.factor);
+    // 40 x 30 layer pixels at (60, 40): left half red, right half blue.
+    const Rect layer = Rect::FromXYWH(60, 40, 40, 30);
+    const Rect device = scale.ToDevice(layer);
+    Open(Handle(5), layer, TwoColours(device.Width(), device.Height()));
+    EXPECT_EQ(ScreenMismatch({{device.left + 2, device.top + 2, 0xFFFF0000},
+                              {device.right - 3, device.bottom - 3, 0xFF0000FF},
+                              {device.right + 1, device.top + 2, 0xFF000000}}),
+              "");
+    // A click at device pixel (right - 4, bottom - 4) is layer pixel ...
+    const int px = device.right - 4, py = device.bottom - 4;
+    ASSERT_TRUE(platform::os::RunAndCapture(
+        {"xdotool", "mousemove", std::to_string(px), std::to_string(py), "click", "1"}));
+    SettleUntil([&] { return Count(BackendEvent::Type::MouseUp) >= 1; });
+    const BackendEvent* down = Find(BackendEvent::Type::MouseDown);
+    ASSERT_NE(down, nullptr);
+    EXPECT_EQ(down->screen, scale.FromDevice(platform::Point{px, py}));
+    EXPECT_TRUE(layer.Contains(down->screen));
+    backend->DestroyNative(Handle(5));
+  }
 }
 
 }  // namespace

@@ -25,9 +25,12 @@ std::pair<std::string, std::string> LeakSuppressions() {
   return {"LSAN_OPTIONS", options + "suppressions=" BRONTEL_E2E_LSAN_SUPPRESSIONS};
 }
 
+// The test's name as a file name: a parameterised test's "/" become "_".
 std::string TestName() {
   const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  return info ? std::string(info->test_suite_name()) + "." + info->name() : "e2e";
+  std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "e2e";
+  std::replace(name.begin(), name.end(), '/', '_');
+  return name;
 }
 
 // Bytes up to the last one that is not 0.
@@ -96,7 +99,7 @@ void Journey::SetUp() {
   fs::create_directories(dataDir_);
   fs::create_directories(scratchDir_);
 
-  ASSERT_TRUE(x_.Start(workDir_ + "/" + TestName() + ".xvfb.log")) << x_.Error();
+  ASSERT_TRUE(x_.Start(workDir_ + "/" + TestName() + ".xvfb.log", screen_)) << x_.Error();
   pageLook_ = std::make_unique<PageLook>(ProgramDir());
   ASSERT_TRUE(pageLook_->Error().empty()) << pageLook_->Error();
 }
@@ -421,8 +424,7 @@ std::vector<platform::Rect> Journey::PopupRects() {
 }
 
 ::testing::AssertionResult Journey::ParkMouse() {
-  if (!x_.Xdotool({"mousemove", "--sync", std::to_string(XServer::kScreenWidth - 1),
-                   std::to_string(XServer::kScreenHeight - 1)})) {
+  if (!x_.Xdotool({"mousemove", "--sync", std::to_string(x_.Width() - 1), std::to_string(x_.Height() - 1)})) {
     return Failure("the pointer moved off the window", x_.Error());
   }
   return ::testing::AssertionSuccess();

@@ -65,7 +65,8 @@ class Journey : public ::testing::Test {
 
   // Starts the program and waits for its window; the window's id is kept.
   // `extraEnv` adds to or replaces its environment.
-  ::testing::AssertionResult StartProgram(const std::vector<std::pair<std::string, std::string>>& extraEnv = {});
+  ::testing::AssertionResult StartProgram(
+      const std::vector<std::pair<std::string, std::string>>& extraEnv = {});
   ChildProcess& Program() { return program_; }
   // Starts another copy of the program (for the single-instance journey).
   ::testing::AssertionResult StartSecondProgram(ChildProcess& child);
@@ -133,7 +134,8 @@ class Journey : public ::testing::Test {
                                           const std::string& key, const std::vector<std::uint8_t>& expected,
                                           size_t group = 1);
   // The block value now; nothing when the file, the key or a valid block is missing.
-  static std::optional<std::vector<std::uint8_t>> ReadBlock(const std::string& path, const std::string& section,
+  static std::optional<std::vector<std::uint8_t>> ReadBlock(const std::string& path,
+                                                            const std::string& section,
                                                             const std::string& key);
 
   // A check of what the journey sees: passes when `ok`, otherwise fails
@@ -156,9 +158,12 @@ class Journey : public ::testing::Test {
   ::testing::AssertionResult Failure(const std::string& expected, const std::string& found);
 
   XServer& X() { return x_; }
+  // Called in a journey's constructor: its X server gets this screen.
+  void UseScreen(const XServer::Screen& screen) { screen_ = screen; }
 
  private:
-  std::string workDir_;  // the test's working folder (screenshots, logs)
+  XServer::Screen screen_;
+  std::string workDir_;                          // the test's working folder (screenshots, logs)
   std::optional<testsupport::TempFolder> root_;  // temporary root of the journey's folders
   std::string configDir_;
   std::string runtimeDir_;

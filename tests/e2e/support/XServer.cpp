@@ -19,8 +19,12 @@ constexpr auto kToolTimeout = 5000ms;
 
 }  // namespace
 
-bool XServer::Start(const std::string& errorLog) {
-  if (!server_.Start({.width = kScreenWidth, .height = kScreenHeight, .errorLog = errorLog})) {
+bool XServer::Start(const std::string& errorLog, const Screen& screen) {
+  screen_ = screen;
+  if (!server_.Start({.width = screen.width,
+                      .height = screen.height,
+                      .noReset = screen.keepRootProperties,
+                      .errorLog = errorLog})) {
     error_ = server_.Error();
     return false;
   }
@@ -31,6 +35,16 @@ std::vector<std::string> XServer::ClientEnvironment(
     std::vector<std::pair<std::string, std::string>> set) const {
   set.emplace_back("DISPLAY", Display());
   return EnvironmentWith(set);
+}
+
+bool XServer::SetResources(const std::string& text) {
+  std::string why;
+  if (RunCommand({"xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER", text},
+                 ClientEnvironment(), kToolTimeout, &why)) {
+    return true;
+  }
+  error_ = "xprop -set RESOURCE_MANAGER: " + why;
+  return false;
 }
 
 std::optional<std::string> XServer::Xdotool(const std::vector<std::string>& args) {
@@ -100,15 +114,15 @@ bool XServer::SaveScreenshot(const std::string& path) {
                  ClientEnvironment({{"MAGICK_THREAD_LIMIT", "1"}}), 20s, &why)) {
     return true;
   }
-  const platform::Bitmap screen = Capture({0, 0, kScreenWidth, kScreenHeight});
+  const platform::Bitmap screen = Capture({0, 0, Width(), Height()});
   if (!screen.IsEmpty() && platform::SavePng(screen, path)) return true;
   error_ = "import -window root: " + why + "; own capture: " + error_;
   return false;
 }
 
 platform::Bitmap XServer::Capture(const platform::Rect& area) {
-  const platform::Rect r{std::max(area.left, 0), std::max(area.top, 0), std::min(area.right, kScreenWidth),
-                         std::min(area.bottom, kScreenHeight)};
+  const platform::Rect r{std::max(area.left, 0), std::max(area.top, 0), std::min(area.right, Width()),
+                         std::min(area.bottom, Height())};
   if (r.IsEmpty()) {
     error_ = "the area to capture lies off the screen";
     return {};

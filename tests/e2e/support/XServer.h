@@ -21,21 +21,38 @@ using testsupport::ChildProcess;
 using testsupport::EnvironmentWith;
 using testsupport::RunCommand;
 
+// The screen of a journey's X server.
+struct XScreen {
+  int width = 1280;
+  int height = 900;
+  // The server keeps what its clients set on the root window (resources
+  // such as Xft.dpi) after the last of them has gone.
+  bool keepRootProperties = false;
+};
+
 class XServer {
  public:
-  static constexpr int kScreenWidth = 1280;
-  static constexpr int kScreenHeight = 900;
+  static constexpr int kScreenWidth = XScreen{}.width;
+  static constexpr int kScreenHeight = XScreen{}.height;
+
+  using Screen = XScreen;
 
   // Starts the server; false with Error() set when it did not come up.
-  bool Start(const std::string& errorLog);
+  bool Start(const std::string& errorLog, const Screen& screen = {});
+  int Width() const { return screen_.width; }
+  int Height() const { return screen_.height; }
   void Stop() { server_.Stop(); }
 
   const std::string& Display() const { return server_.Display(); }
   const std::string& Error() const { return error_; }
 
   // The environment for clients of this server: the given one with DISPLAY.
-  std::vector<std::string> ClientEnvironment(
-      std::vector<std::pair<std::string, std::string>> set = {}) const;
+  std::vector<std::string> ClientEnvironment(std::vector<std::pair<std::string, std::string>> set = {}) const;
+
+  // Sets the server's resource text (what xrdb would load: "Xft.dpi:\t192\n"),
+  // which clients read as they connect; a server that keeps root
+  // properties keeps it for the next client.
+  bool SetResources(const std::string& text);
 
   // xdotool with the given arguments; its output, or nothing (Error() says why).
   std::optional<std::string> Xdotool(const std::vector<std::string>& args);
@@ -62,6 +79,7 @@ class XServer {
   bool SaveScreenshot(const std::string& path);
 
  private:
+  Screen screen_;
   // Ids of the windows `xdotool search` finds with these criteria.
   std::vector<std::string> SearchWindows(const std::vector<std::string>& criteria);
 
