@@ -8,6 +8,7 @@
 #include "app/MainControls.h"
 #include "platform/gfx/FontCache.h"
 #include "platform/os/Memory.h"
+#include "platform/os/Process.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/ui/PostMessageExport.h"
 
@@ -16,6 +17,8 @@
                                                   std::intptr_t) = &brontel_post_message;
 
 int main() {
+  // A closed standard error (`brontel-config 2>&1 | head`) must not end the program.
+  platform::os::KeepRunningWhenOutputCloses();
   platform::os::ReturnLargeBlocksToSystem();
   // The home pictures decode and fontconfig reads its configuration while
   // SDL connects to the display: the three are the largest parts of the

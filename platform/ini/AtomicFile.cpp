@@ -9,10 +9,29 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <system_error>
 
 namespace platform {
 
 namespace {
+
+thread_local std::string lastFileError;
+
+// Keeps errno's text as the reason of this failure; returns `result`.
+template <typename T>
+T FailWithErrno(T result) {
+  lastFileError = std::generic_category().message(errno);
+  return result;
+}
+
+template <typename T>
+T FailWith(const char* reason, T result) {
+  lastFileError = reason;
+  return result;
+}
+
+constexpr char kNotAFile[] = "not a regular file";
+constexpr char kTooLarge[] = "file too large";
 
 class FileDescriptor {
  public:
@@ -98,6 +117,10 @@ std::string ReplacementTargetOf(const std::string& path) {
   return resolved;
 }
 
+const std::string& LastFileError() { return lastFileError; }
+
+void SetLastFileError(std::string reason) { lastFileError = std::move(reason); }
+
 bool IsReplacementTemporary(const std::string& name) {
   const std::size_t suffix = sizeof kTemporarySuffix - 1;
   // "." + at least one character + "." + digits + ".tmp"
@@ -112,15 +135,18 @@ bool IsReplacementTemporary(const std::string& name) {
   return true;
 }
 
-FileReadResult ReadWholeFile(const std::string& path, std::string& text) {
+FileReadResult ReadWholeFile(const std::string& path, std::string& text, long long maxBytes) {
   text.clear();
   // O_NONBLOCK so that a FIFO planted at the path cannot stall us.
   FileDescriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (fd.get() < 0) {
-    return (errno == ENOENT || errno == ENOTDIR) ? FileReadResult::kMissing : FileReadResult::kFailed;
+    return (errno == ENOENT || errno == ENOTDIR) ? FileReadResult::kMissing
+                                                 : FailWithErrno(FileReadResult::kFailed);
   }
   struct stat st;
-  if (fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return FileReadResult::kFailed;
+  if (fstat(fd.get(), &st) != 0) return FailWithErrno(FileReadResult::kFailed);
+  if (!S_ISREG(st.st_mode)) return FailWith(kNotAFile, FileReadResult::kFailed);
+  if (maxBytes >= 0 && st.st_size > maxBytes) return FailWith(kTooLarge, FileReadResult::kFailed);
   if (st.st_size > 0) text.reserve(static_cast<std::size_t>(st.st_size));
   char buffer[65536];
   for (;;) {
@@ -128,10 +154,15 @@ FileReadResult ReadWholeFile(const std::string& path, std::string& text) {
     if (n < 0) {
       if (errno == EINTR) continue;
       text.clear();
-      return FileReadResult::kFailed;
+      return FailWithErrno(FileReadResult::kFailed);
     }
     if (n == 0) break;
     text.append(buffer, static_cast<std::size_t>(n));
+    // A file that grew past the limit while being read.
+    if (maxBytes >= 0 && static_cast<long long>(text.size()) > maxBytes) {
+      text.clear();
+      return FailWith(kTooLarge, FileReadResult::kFailed);
+    }
   }
   return FileReadResult::kRead;
 }
@@ -143,7 +174,7 @@ std::atomic<BeforeFlushHook> g_beforeFlush{nullptr};
 void SetBeforeFlushHook(BeforeFlushHook hook) { g_beforeFlush.store(hook); }
 
 bool ReplaceFileAtomically(const std::string& path, const std::string& text, FileFlush flush) {
-  if (path.empty()) return false;
+  if (path.empty()) return FailWith("no file name", false);
   if (flush == FileFlush::kFlush) {
     if (BeforeFlushHook hook = g_beforeFlush.load()) hook();
   }
@@ -151,21 +182,27 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& text, Fil
   const std::size_t slash = target.rfind('/');
   const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
   const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-  if (base.empty()) return false;
+  if (base.empty()) return FailWith("no file name", false);
 
   mode_t mode = 0600;
   struct stat st;
   if (stat(target.c_str(), &st) == 0) {
-    if (!S_ISREG(st.st_mode)) return false;
+    if (!S_ISREG(st.st_mode)) return FailWith(kNotAFile, false);
     mode = st.st_mode & 07777;
   }
 
   std::string temporary;
   FileDescriptor fd(CreateTemporary(slash == std::string::npos ? std::string() : folder, base, temporary));
-  if (fd.get() < 0) return false;
-  const bool written = fchmod(fd.get(), mode) == 0 && WriteAll(fd.get(), text) &&
-                       (flush == FileFlush::kNoFlush || fsync(fd.get()) == 0);
-  if (!fd.Close() || !written || rename(temporary.c_str(), target.c_str()) != 0) {
+  if (fd.get() < 0) return FailWithErrno(false);
+  // A file system that refuses mode changes (some FUSE and network mounts)
+  // still takes the file; it keeps the 0600 it was created with.
+  (void)!fchmod(fd.get(), mode);
+  // The reason kept is that of the first step that failed.
+  bool ok = WriteAll(fd.get(), text) && (flush == FileFlush::kNoFlush || fsync(fd.get()) == 0);
+  if (!ok) FailWithErrno(false);
+  if (!fd.Close() && ok) ok = FailWithErrno(false);
+  if (ok && rename(temporary.c_str(), target.c_str()) != 0) ok = FailWithErrno(false);
+  if (!ok) {
     unlink(temporary.c_str());
     return false;
   }

@@ -15,10 +15,23 @@ namespace platform {
 
 enum class FileReadResult { kRead, kMissing, kFailed };
 
+// Files larger than this are never read whole by callers that pass it: no
+// settings, macro or profile file comes near it.
+inline constexpr long long kNoReadLimit = -1;
+
 // Reads the regular file at `path` into `text`. kMissing when nothing is
 // there (text emptied), kFailed when something is there that cannot be read
-// as a regular file (a folder, a FIFO, no permission, an I/O error).
-FileReadResult ReadWholeFile(const std::string& path, std::string& text);
+// as a regular file (a folder, a FIFO, no permission, an I/O error) or that
+// is larger than `maxBytes` (when not kNoReadLimit); the reason is then
+// LastFileError().
+FileReadResult ReadWholeFile(const std::string& path, std::string& text,
+                             long long maxBytes = kNoReadLimit);
+
+// Why the last failed read or replacement of this thread failed, as a short
+// text for the user ("No space left on device", "not a regular file").
+const std::string& LastFileError();
+// Sets what LastFileError() gives (for callers that refuse a file themselves).
+void SetLastFileError(std::string reason);
 
 enum class FileFlush { kFlush, kNoFlush };
 
@@ -32,9 +45,11 @@ bool IsReplacementTemporary(const std::string& name);
 // Replaces the file at `path` (the target, when `path` is a symbolic link)
 // with `text`. The temporary file is created exclusively (O_EXCL, never
 // through a link) under an unguessable name, then given the old file's
-// permission bits, or 0600 for a new file. With kFlush the data is synced
+// permission bits, or 0600 for a new file (a file system that refuses the
+// mode change still gets the file, with the mode it was created with). With kFlush the data is synced
 // before the rename and the folder after it. On any failure the old file is left as it
-// was, the temporary file is removed, and the result is false.
+// was, the temporary file is removed, the result is false and
+// LastFileError() says why.
 bool ReplaceFileAtomically(const std::string& path, const std::string& text,
                            FileFlush flush = FileFlush::kFlush);
 

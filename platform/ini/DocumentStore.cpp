@@ -6,7 +6,7 @@ namespace platform {
 
 DocumentStore::DocumentStore(std::string path, bool forWriting) : path_(std::move(path)) {
   std::string text;
-  const FileReadResult result = ReadWholeFile(path_, text);
+  const FileReadResult result = ReadWholeFile(path_, text, kIniMaxFileBytes);
   readable_ = result != FileReadResult::kFailed;
   exists_ = result == FileReadResult::kRead;
   if (forWriting && exists_) onDisk_ = text;

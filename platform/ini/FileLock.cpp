@@ -36,14 +36,20 @@ std::map<std::string, HeldLock>& HeldByThisThread() {
   return held;
 }
 
-int OpenLockFile(const std::string& lockPath) {
+// The lock file opened; -1 and in `why` the reason when it cannot be used
+// (`why` stays empty when its folder does not exist).
+int OpenLockFile(const std::string& lockPath, std::string& why) {
   int fd;
   do {
     fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
   } while (fd < 0 && errno == EINTR);
-  if (fd < 0) return -1;
+  if (fd < 0) {
+    if (errno != ENOENT && errno != ENOTDIR) why = std::generic_category().message(errno);
+    return -1;
+  }
   struct stat st;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    why = "not a regular file";
     close(fd);
     return -1;
   }
@@ -51,50 +57,106 @@ int OpenLockFile(const std::string& lockPath) {
 }
 
 // A wait for the lock in the kernel's queue, on a helper thread with its own
-// descriptor of the same open file, so the lock comes as soon as the holder
-// lets go (polling misses the short gaps between a busy peer's writes).
+// descriptor of the lock file, so the lock comes as soon as the holder lets
+// go (polling misses the short gaps between a busy peer's writes). There is
+// at most one per lock file in the process: while a holder keeps the lock,
+// later callers join the queued wait instead of starting another, and their
+// wait counts from its start, so a holder that never lets go costs one wait
+// limit in all, one thread and one descriptor, and one line on stderr.
 struct QueuedWait {
   std::mutex mutex;
   std::condition_variable done;
+  std::chrono::steady_clock::time_point start;
+  int fd = -1;      // the helper's descriptor; handed to a caller that waits for it
+  int callers = 0;  // callers waiting now
   bool finished = false;
   bool locked = false;
-  bool abandoned = false;
+  bool told = false;  // the timeout has been said on stderr
 };
 
-void WaitInQueue(int fd, std::shared_ptr<QueuedWait> wait) {
+std::mutex gQueuedMutex;
+std::map<std::string, std::shared_ptr<QueuedWait>> gQueued;
+
+void WaitInQueue(std::string lockPath, std::shared_ptr<QueuedWait> wait) {
   int rc;
   do {
-    rc = flock(fd, LOCK_EX);
+    rc = flock(wait->fd, LOCK_EX);
   } while (rc != 0 && errno == EINTR);
-  std::lock_guard<std::mutex> hold(wait->mutex);
-  // Given up meanwhile: let go at once. Otherwise the caller's descriptor
-  // keeps the lock after this one is closed.
-  if (rc == 0 && wait->abandoned) flock(fd, LOCK_UN);
-  close(fd);
-  wait->locked = rc == 0 && !wait->abandoned;
-  wait->finished = true;
-  wait->done.notify_all();
+  {
+    std::lock_guard<std::mutex> hold(wait->mutex);
+    wait->finished = true;
+    wait->locked = rc == 0;
+    // Nobody waits for it any more: let go at once.
+    if (wait->callers == 0) {
+      close(wait->fd);
+      wait->fd = -1;
+    }
+    wait->done.notify_all();
+  }
+  std::lock_guard<std::mutex> hold(gQueuedMutex);
+  if (auto it = gQueued.find(lockPath); it != gQueued.end() && it->second == wait) gQueued.erase(it);
 }
 
-bool LockWithin(int fd, std::chrono::milliseconds limit) {
+struct LockResult {
+  int fd = -1;        // the descriptor that holds the lock; -1: not locked
+  bool tell = false;  // the first timeout of this wait: say it
+};
+
+// Locks the lock file (open as `fd`, which this takes) within `limit` of the
+// start of the queued wait it joins or starts.
+LockResult LockWithin(const std::string& lockPath, int fd, std::chrono::milliseconds limit) {
   int rc;
   do {
     rc = flock(fd, LOCK_EX | LOCK_NB);
   } while (rc != 0 && errno == EINTR);
-  if (rc == 0) return true;
-  if (errno != EWOULDBLOCK || limit.count() <= 0) return false;
-  const int helperFd = fcntl(fd, F_DUPFD_CLOEXEC, 0);
-  if (helperFd < 0) return false;
-  auto wait = std::make_shared<QueuedWait>();
-  try {
-    std::thread(WaitInQueue, helperFd, wait).detach();
-  } catch (const std::system_error&) {
-    close(helperFd);
-    return false;
+  if (rc == 0) return {fd, false};
+  if (errno != EWOULDBLOCK || limit.count() <= 0) {
+    close(fd);
+    return {};
   }
+  std::shared_ptr<QueuedWait> wait;
+  {
+    std::lock_guard<std::mutex> hold(gQueuedMutex);
+    std::shared_ptr<QueuedWait>& queued = gQueued[lockPath];
+    if (queued) {
+      std::lock_guard<std::mutex> holdWait(queued->mutex);
+      if (queued->finished) queued.reset();
+    }
+    if (!queued) {
+      auto fresh = std::make_shared<QueuedWait>();
+      fresh->start = std::chrono::steady_clock::now();
+      fresh->fd = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+      if (fresh->fd < 0) {
+        gQueued.erase(lockPath);
+        close(fd);
+        return {};
+      }
+      try {
+        std::thread(WaitInQueue, lockPath, fresh).detach();
+      } catch (const std::system_error&) {
+        close(fresh->fd);
+        gQueued.erase(lockPath);
+        close(fd);
+        return {};
+      }
+      queued = fresh;
+    }
+    wait = queued;
+  }
+  close(fd);  // the helper's descriptor is the one that will hold the lock
   std::unique_lock<std::mutex> hold(wait->mutex);
-  if (!wait->done.wait_for(hold, limit, [&] { return wait->finished; })) wait->abandoned = true;
-  return wait->locked;
+  ++wait->callers;
+  wait->done.wait_until(hold, wait->start + limit, [&] { return wait->finished; });
+  --wait->callers;
+  LockResult result;
+  if (wait->finished && wait->locked && wait->fd >= 0) {
+    result.fd = std::exchange(wait->fd, -1);
+  } else if (wait->finished && wait->callers == 0 && wait->fd >= 0) {
+    close(std::exchange(wait->fd, -1));
+  } else if (!wait->finished) {
+    result.tell = !std::exchange(wait->told, true);
+  }
+  return result;
 }
 
 }  // namespace
@@ -117,22 +179,27 @@ FileLock::FileLock(const std::string& path, std::chrono::milliseconds waitLimit)
     state_ = State::kHeld;
     return;
   }
-  const int fd = OpenLockFile(lockPath);
+  std::string why;
+  const int fd = OpenLockFile(lockPath, why);
   if (fd < 0) {
     state_ = State::kUnavailable;
+    // A missing folder fails the write itself, which is reported there.
+    if (!why.empty())
+      std::fprintf(stderr, "%s: cannot be used as a lock (%s); writing without the lock\n", lockPath.c_str(),
+                   why.c_str());
     return;
   }
   const auto start = std::chrono::steady_clock::now();
-  const bool locked = LockWithin(fd, waitLimit);
+  const LockResult locked = LockWithin(lockPath, fd, waitLimit);
   waited_ = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-  if (!locked) {
-    close(fd);
+  if (locked.fd < 0) {
     state_ = State::kTimedOut;
-    std::fprintf(stderr, "%s: still locked after %lld ms; writing without the lock\n", lockPath.c_str(),
-                 static_cast<long long>(waited_.count()));
+    if (locked.tell)
+      std::fprintf(stderr, "%s: still locked after %lld ms; writing without the lock\n", lockPath.c_str(),
+                   static_cast<long long>(waited_.count()));
     return;
   }
-  held[lockPath] = HeldLock{fd, 1};
+  held[lockPath] = HeldLock{locked.fd, 1};
   lockPath_ = lockPath;
   state_ = State::kHeld;
 }

@@ -8,9 +8,15 @@
 // The wait is bounded: after kWaitLimit the holder goes on without the lock
 // and says so in one line on standard error, so a stuck peer cannot freeze
 // the window. A contended lock is waited for in the kernel's queue (a
-// blocking flock on a helper thread), so a busy peer cannot starve us; a
-// helper given up on lets go of the lock as soon as it gets it. Locks of the same file nest within one thread
-// (the inner one shares the outer one's hold); other threads and processes wait.
+// blocking flock on a helper thread), so a busy peer cannot starve us. There
+// is one such wait per lock file at most: a later caller joins it, and its
+// limit counts from the wait's start, so while one holder keeps the lock
+// only the first caller waits, one line is said, and one thread and one
+// descriptor stay queued until the holder lets go (then the lock is let go
+// of at once, or handed to a caller still waiting). A lock file that cannot
+// be used (a folder, a FIFO, no permission, no descriptor left) is said on
+// standard error too. Locks of the same file nest within one thread (the
+// inner one shares the outer one's hold); other threads and processes wait.
 
 #include <chrono>
 #include <string>

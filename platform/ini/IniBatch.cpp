@@ -7,18 +7,21 @@
 
 namespace platform {
 
-IniBatch::IniBatch() : store_(std::make_unique<DocumentStore>(DocumentStore::Unreadable({}))) {}
+IniBatch::IniBatch()
+    : store_(std::make_unique<DocumentStore>(DocumentStore::Unreadable({}))), unreadableReason_("no file") {}
 
 IniBatch::IniBatch(std::string path, IniAccess access) : path_(std::move(path)), access_(access) {
   // Something other than a file at the path is never replaced: no lock
   // file is made for it either.
   struct stat st;
   if (stat(path_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    unreadableReason_ = S_ISDIR(st.st_mode) ? "a folder, not a file" : "not a regular file";
     store_ = std::make_unique<DocumentStore>(DocumentStore::Unreadable(path_));
     return;
   }
   if (access_ == IniAccess::kUpdate) lock_ = FileLock(path_);
   store_ = OpenIniStore(path_, access_ != IniAccess::kRead);
+  if (!store_->readable()) unreadableReason_ = "cannot be read: " + LastFileError();
 }
 
 std::string IniBatch::GetString(std::string_view section, std::string_view key,
@@ -47,6 +50,11 @@ bool IniBatch::WriteBlock(std::string_view section, std::string_view key, const 
   return WriteString(section, key, EncodeIniBlock(data, size));
 }
 
-bool IniBatch::Commit(FileFlush flush) { return store_->Commit(flush); }
+bool IniBatch::Commit(FileFlush flush) {
+  if (store_->Commit(flush)) return true;
+  // The store's own failure (a replacement) has set the reason already.
+  if (!store_->readable()) SetLastFileError(unreadableReason_);
+  return false;
+}
 
 }  // namespace platform

@@ -37,8 +37,9 @@ class IniBatch {
   IniBatch();
   // Opens the file's store (IniStore; a kUpdate batch first takes its
   // lock). A missing file is an empty one; a file that exists but cannot be
-  // read leaves the batch unusable: reads give their defaults and Commit
-  // fails, so such a file is never overwritten.
+  // read (or is larger than kIniMaxFileBytes) leaves the batch unusable:
+  // reads give their defaults and Commit fails, so such a file is never
+  // overwritten.
   explicit IniBatch(std::string path, IniAccess access = IniAccess::kUpdate);
 
   const std::string& path() const { return path_; }
@@ -64,7 +65,8 @@ class IniBatch {
   bool WriteBlock(std::string_view section, std::string_view key, const void* data, std::size_t size);
 
   // Puts what was written since opening or the last commit into the file
-  // (IniStore::Commit); true when there was nothing to write.
+  // (IniStore::Commit); true when there was nothing to write. On failure
+  // LastFileError() says why.
   bool Commit(FileFlush flush = FileFlush::kFlush);
   // Releases the lock without writing; later writes stay in memory only.
   void Release() { lock_.Release(); }
@@ -77,6 +79,8 @@ class IniBatch {
   IniAccess access_ = IniAccess::kRead;
   FileLock lock_;
   std::unique_ptr<IniStore> store_;
+  // Why the file could not be read; empty when it could.
+  std::string unreadableReason_;
 };
 
 }  // namespace platform

@@ -19,6 +19,11 @@ namespace platform {
 
 class IniDocument;
 
+// The largest INI file read: a settings file of this program is some
+// 60 KB at most and a macro file under 10 KB, so a larger file is not one
+// of ours. Such a file is treated as one that cannot be read: left as it is.
+inline constexpr long long kIniMaxFileBytes = 64LL * 1024 * 1024;
+
 class IniStore {
  public:
   virtual ~IniStore() = default;

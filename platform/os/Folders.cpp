@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 
@@ -36,6 +38,31 @@ std::string ExecutableFolder() {
   std::size_t slash = buffer.rfind('/');
   if (slash == std::string::npos) return "./";
   return buffer.substr(0, slash + 1);
+}
+
+// The home folder's runtime folder, one per machine (a home may be shared
+// between machines, a socket or a lock may not); empty without a home.
+std::string HomeRuntimeFolder() {
+  const std::string home = HomeFolder();
+  if (home.empty()) return {};
+  char host[256] = {};
+  if (gethostname(host, sizeof host - 1) != 0) host[0] = '\0';
+  std::string name;
+  for (const char* c = host; *c != '\0'; ++c)
+    name += (std::isalnum(static_cast<unsigned char>(*c)) || *c == '-' || *c == '.') ? *c : '_';
+  if (name.empty() || name == "." || name == "..") name = "local";
+  return WithSlash(home) + ".cache/brontel/runtime-" + name + "/";
+}
+
+// Said once for each folder (the endpoint and the lock both ask for it).
+void SayFolderOnce(const std::string& folder) {
+  static std::mutex mutex;
+  static std::string said;
+  std::lock_guard lock(mutex);
+  if (said == folder) return;
+  said = folder;
+  std::fprintf(stderr, "%s: XDG_RUNTIME_DIR is not set; sockets and the lock are in %s\n",
+               program_invocation_short_name, folder.c_str());
 }
 
 }  // namespace
@@ -70,8 +97,17 @@ std::string UserConfigFolder() {
 
 std::optional<std::string> RuntimeFolder() {
   std::string base = AbsoluteEnv("XDG_RUNTIME_DIR");
-  std::string folder =
-      base.empty() ? "/tmp/brontel-" + std::to_string(getuid()) + "/" : WithSlash(base) + "brontel/";
+  std::string folder;
+  if (!base.empty()) {
+    folder = WithSlash(base) + "brontel/";
+  } else {
+    folder = HomeRuntimeFolder();
+    if (folder.empty()) return std::nullopt;
+    // Its parents are the user's own; a missing one is made private.
+    const std::string parent = folder.substr(0, folder.rfind('/', folder.size() - 2) + 1);
+    if (!CreateFolderChain(parent, 0700)) return std::nullopt;
+    SayFolderOnce(folder);
+  }
   std::string bare = folder.substr(0, folder.size() - 1);
   if (mkdir(bare.c_str(), 0700) == 0) {
     // The umask may have narrowed the mode; make it exactly 0700.

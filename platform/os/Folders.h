@@ -26,10 +26,14 @@ std::string HomeFolder();
 // with a trailing "/". Empty when neither can be found. Not created here.
 std::string UserConfigFolder();
 
-// The private runtime folder: $XDG_RUNTIME_DIR/brontel/, else
-// /tmp/brontel-<uid>/. Created with mode 0700 when missing. None when it
-// exists but is a symlink, not a directory, not owned by this user or not of
-// mode 0700, or cannot be created; callers then go on without it.
+// The private runtime folder: $XDG_RUNTIME_DIR/brontel/, else (no absolute
+// XDG_RUNTIME_DIR) $HOME/.cache/brontel/runtime-<host name>/, a folder in
+// the user's own home that no other user can create first (a shared /tmp
+// name could be taken by anyone). The first use of the second one says on
+// standard error which folder is used. Created with mode 0700 when missing.
+// None when it exists but is a symlink, not a directory, not owned by this
+// user or not of mode 0700, or cannot be created; callers then go on
+// without it.
 std::optional<std::string> RuntimeFolder();
 
 // Creates every missing folder of the chain `path` with `mode`. True when the

@@ -88,6 +88,11 @@ int WaitFor(pid_t pid) {
 
 }  // namespace
 
+void KeepRunningWhenOutputCloses() {
+    // Programs started from here get SIGPIPE back (SpawnAttributes).
+    signal(SIGPIPE, SIG_IGN);
+}
+
 bool StartProcess(const std::vector<std::string>& argv) {
   std::optional<pid_t> pid = Spawn(argv, nullptr);
   if (!pid) return false;

@@ -13,6 +13,11 @@ namespace platform::os {
 // unchanged. True when the program was started; the caller never waits.
 bool StartProcess(const std::vector<std::string>& argv);
 
+// A write to a pipe or socket whose reader has gone (standard error piped
+// into a program that ended) fails with an error instead of ending this
+// process. Called first thing by the programs.
+void KeepRunningWhenOutputCloses();
+
 // Opens a file or web address with the desktop's handler (xdg-open).
 bool OpenDocument(const std::string& pathOrUrl);
 

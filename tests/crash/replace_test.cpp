@@ -1,8 +1,10 @@
 // How a file is replaced, seen at its system calls: the temporary's data is
 // synced before the rename, the folder after it; the temporary sits in the
 // same folder under a random name and is never opened through a planted
-// link; a failed sync keeps the old file. This binary is linked with
-// --wrap=fsync,--wrap=rename,--wrap=getrandom to watch and steer them.
+// link; a failed sync keeps the old file and says why; a refused mode change
+// does not stop the write. This binary is linked with
+// --wrap=fsync,--wrap=rename,--wrap=getrandom,--wrap=fchmod to watch and
+// steer them.
 
 #include "platform/ini/AtomicFile.h"
 
@@ -24,6 +26,7 @@ namespace {
 std::vector<std::string> gCalls;         // "fsync <path>", "rename <from> <to>"
 std::deque<unsigned char> gRandomBytes;  // given out before the real source
 std::string gFailSyncOf;                 // a path whose fsync fails with EIO
+bool gRefuseChmod = false;               // fchmod fails with EPERM, as on some file systems
 
 std::string PathOf(int fd) {
   char link[PATH_MAX];
@@ -36,6 +39,15 @@ std::string PathOf(int fd) {
 extern "C" int __real_fsync(int fd);
 extern "C" int __real_rename(const char* from, const char* to);
 extern "C" ssize_t __real_getrandom(void* buffer, size_t length, unsigned int flags);
+extern "C" int __real_fchmod(int fd, mode_t mode);
+
+extern "C" int __wrap_fchmod(int fd, mode_t mode) {
+  if (gRefuseChmod) {
+    errno = EPERM;
+    return -1;
+  }
+  return __real_fchmod(fd, mode);
+}
 
 extern "C" int __wrap_fsync(int fd) {
   const std::string path = PathOf(fd);
@@ -74,6 +86,7 @@ class ReplaceTest : public ::testing::Test {
     gCalls.clear();
     gRandomBytes.clear();
     gFailSyncOf.clear();
+    gRefuseChmod = false;
   }
   void TearDown() override { SetUp(); }
   // The real folder path (as /proc shows descriptors), with a trailing "/".
@@ -143,6 +156,24 @@ TEST_F(ReplaceTest, FailedSyncKeepsTheOldFileAndLeavesNoTemporary) {
   EXPECT_EQ(ReadFile(path), "[S]\nk=1\n");
   EXPECT_EQ(Entries(), std::vector<std::string>{"Mouse.ini"});
   for (const std::string& call : gCalls) EXPECT_EQ(call.rfind("rename", 0), std::string::npos) << call;
+  EXPECT_EQ(platform::LastFileError(), std::strerror(EIO));
+}
+
+// A file system that refuses mode changes (some FUSE and network mounts)
+// still gets the file: a new one keeps the 0600 it was created with.
+TEST_F(ReplaceTest, RefusedModeChangeDoesNotStopTheWrite) {
+  gRefuseChmod = true;
+  const std::string existing = Folder() + "Mouse.ini";
+  WriteFile(existing, "[S]\nk=1\n", 0644);
+  EXPECT_TRUE(platform::ReplaceFileAtomically(existing, "[S]\nk=2\n"));
+  EXPECT_EQ(ReadFile(existing), "[S]\nk=2\n");
+  const std::string created = Folder() + "holiday.prof";
+  EXPECT_TRUE(platform::ReplaceFileAtomically(created, "[S]\n"));
+  EXPECT_EQ(ReadFile(created), "[S]\n");
+  struct stat st;
+  ASSERT_EQ(stat(created.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"Mouse.ini", "holiday.prof"}));
 }
 
 TEST(ReplacementTemporaryTest, OnlyOurOwnTemporaryNamesAreRecognised) {

@@ -1,11 +1,15 @@
+#include "platform/os/Endpoint.h"
 #include "platform/os/Folders.h"
 #include "platform/os/InstanceLock.h"
 
 #include "os_test_support.h"
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -77,18 +81,80 @@ TEST_F(RuntimeFolderTest, FolderOwnedByAnotherUserIsRefused) {
   EXPECT_FALSE(RuntimeFolder());
 }
 
-TEST_F(RuntimeFolderTest, WithoutUsableRuntimeDirTheTmpFolderOfTheUserIsUsed) {
-  const std::string expected = "/tmp/brontel-" + std::to_string(getuid()) + "/";
+// Without XDG_RUNTIME_DIR the folder is in the user's home, one per machine.
+TEST_F(RuntimeFolderTest, WithoutRuntimeDirAPrivateFolderInTheHomeIsUsed) {
+  ostest::EnvGuard home("HOME", base / "home");
+  char host[256] = {};
+  ASSERT_EQ(gethostname(host, sizeof host - 1), 0);
   for (std::optional<std::string> value :
        {std::optional<std::string>(), std::optional<std::string>("relative/dir")}) {
     ostest::EnvGuard unset("XDG_RUNTIME_DIR", value);
     std::optional<std::string> runtime = RuntimeFolder();
-    // The shared /tmp folder may have been made unsound by someone else;
-    // then none is the right answer too.
-    if (runtime) {
-      EXPECT_EQ(*runtime, expected);
+    ASSERT_TRUE(runtime) << value.value_or("(unset)");
+    EXPECT_EQ(*runtime, base / "home/.cache/brontel/runtime-" + host + "/");
+    for (const std::string& level :
+         {std::string("home/.cache/brontel"), "home/.cache/brontel/runtime-" + std::string(host)}) {
+      struct stat st;
+      ASSERT_EQ(lstat((base / level).c_str(), &st), 0) << level;
+      EXPECT_EQ(st.st_mode & 07777, 0700u) << level;
     }
   }
+}
+
+// Another local user who makes /tmp/brontel-<uid> first (the folder the
+// program used to fall back to) cuts nothing off: the program's folder is in
+// its home, its endpoint binds there and its lock holds, and stderr says so.
+// Both users are uids no account has, played by children of the test.
+TEST_F(RuntimeFolderTest, AnotherUserTakingTheTmpNameFirstCutsNothingOff) {
+  if (getuid() != 0) GTEST_SKIP() << "needs root to act as two other users";
+  uid_t victim = 0, attacker = 0;
+  for (uid_t uid = 47000 + uid_t(getpid() % 1000); victim == 0 || attacker == 0; ++uid) {
+    if (getpwuid(uid) != nullptr) continue;
+    (victim == 0 ? victim : attacker) = uid;
+  }
+  const std::string taken = "/tmp/brontel-" + std::to_string(victim);
+  std::filesystem::remove_all(taken);
+  const std::string homeDir = base / "home";
+  ASSERT_EQ(mkdir(homeDir.c_str(), 0700), 0);
+  ASSERT_EQ(chown(homeDir.c_str(), victim, victim), 0);
+  ASSERT_EQ(chmod(base.path().c_str(), 0755), 0);
+  const std::string errFile = base / "stderr";
+
+  auto asUser = [](uid_t uid, const std::function<int()>& body) {
+    const pid_t child = fork();
+    if (child == 0) {
+      if (setgroups(0, nullptr) != 0 || setresgid(uid, uid, uid) != 0 || setresuid(uid, uid, uid) != 0)
+        _exit(90);
+      _exit(body());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+  };
+  ASSERT_EQ(asUser(attacker, [&] { return mkdir(taken.c_str(), 0700) == 0 ? 0 : 1; }), 0);
+
+  const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  ASSERT_GE(err, 0);
+  const int result = asUser(victim, [&] {
+    if (dup2(err, 2) < 0) return 2;
+    setenv("HOME", homeDir.c_str(), 1);
+    unsetenv("XDG_RUNTIME_DIR");
+    const std::optional<std::string> runtime = RuntimeFolder();
+    if (!runtime) return 3;
+    if (runtime->rfind(homeDir + "/", 0) != 0) return 4;
+    if (!platform::os::Endpoint::Bind("BrontelMouseHid")) return 5;
+    InstanceLock lock = InstanceLock::Acquire("Brontel gaming mouse_Mutex");
+    if (lock.state() != InstanceLock::State::Acquired) return 6;
+    return 0;
+  });
+  close(err);
+  std::string said = ostest::ReadFile(errFile);
+  std::filesystem::remove_all(taken);
+  EXPECT_EQ(result, 0) << "3: no folder, 4: not in the home, 5: no endpoint, 6: no lock";
+  EXPECT_NE(said.find("XDG_RUNTIME_DIR is not set; sockets and the lock are in " + homeDir +
+                      "/.cache/brontel/runtime-"),
+            std::string::npos)
+      << said;
 }
 
 TEST(UserConfigFolderTest, FollowsXdgConfigHomeThenHome) {
@@ -96,15 +162,10 @@ TEST(UserConfigFolderTest, FollowsXdgConfigHomeThenHome) {
     std::optional<std::string> configHome, home;
     std::string expected;
   };
-  // clang-format off
   const Case cases[] = {
-      {"/x/conf", "/h", "/x/conf/"},
-      {"/x/conf/", "/h", "/x/conf/"},
-      {std::nullopt, "/h", "/h/.config/"},
-      {"", "/h/", "/h/.config/"},
-      {"relative", "/h", "/h/.config/"},
+      {"/x/conf", "/h", "/x/conf/"}, {"/x/conf/", "/h", "/x/conf/"},    {std::nullopt, "/h", "/h/.config/"},
+      {"", "/h/", "/h/.config/"},    {"relative", "/h", "/h/.config/"},
   };
-  // clang-format on
   for (const Case& c : cases) {
     ostest::EnvGuard config("XDG_CONFIG_HOME", c.configHome);
     ostest::EnvGuard home("HOME", c.home);

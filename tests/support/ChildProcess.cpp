@@ -56,17 +56,31 @@ bool ChildProcess::Start(const std::vector<std::string>& argv, const std::vector
   } else if (!options.keepOutput) {
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   }
-  if (!options.keepError) {
+  int errPipe[2] = {-1, -1};
+  if (options.errorToClosedPipe && pipe2(errPipe, O_CLOEXEC) == 0) {
+    posix_spawn_file_actions_adddup2(&actions, errPipe[1], 2);
+  } else if (!options.keepError) {
     const std::string err = options.errorFile.empty() ? "/dev/null" : options.errorFile;
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
   }
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t pipeSignal;
+  sigemptyset(&pipeSignal);
+  sigaddset(&pipeSignal, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attributes, &pipeSignal);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
 
   std::vector<std::string> args = argv;
   std::vector<std::string> envCopy = env;
   std::vector<char*> argp = Pointers(args);
   std::vector<char*> envp = Pointers(envCopy);
-  const int rc = posix_spawnp(&pid_, args[0].c_str(), &actions, nullptr, argp.data(), envp.data());
+  const int rc = posix_spawnp(&pid_, args[0].c_str(), &actions, &attributes, argp.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
+  // The reader goes at once; the child holds the only writer.
+  if (errPipe[0] >= 0) close(errPipe[0]);
+  if (errPipe[1] >= 0) close(errPipe[1]);
   if (options.pipeInput) close(in[0]);
   if (options.captureOutput) close(out[1]);
   if (rc != 0) {

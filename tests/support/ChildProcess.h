@@ -23,6 +23,9 @@ class ChildProcess {
     std::string errorFile = {};  // standard error goes here ("" : /dev/null)
     bool keepOutput = false;     // standard output stays this process's own
     bool keepError = false;      // standard error stays this process's own
+    // Standard error is a pipe whose reader has gone (as after `2>&1 | head`
+    // ended), and the child starts with SIGPIPE at its default action.
+    bool errorToClosedPipe = false;
   };
 
   ChildProcess() = default;

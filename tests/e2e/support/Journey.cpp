@@ -206,7 +206,8 @@ void Journey::TearDown() {
                  "these lines:" + Joined(lines) + (service_.Running() ? "" : "\n  (the stand-in has ended)"));
 }
 
-::testing::AssertionResult Journey::StartProgram(const std::vector<std::pair<std::string, std::string>>& extraEnv) {
+::testing::AssertionResult Journey::StartProgram(const std::vector<std::pair<std::string, std::string>>& extraEnv,
+                                                 bool closedErrorOutput) {
   // X11 only: should SDL fail to open the display it must say so and end,
   // not carry on with another video driver and no window on this server.
   std::vector<std::pair<std::string, std::string>> set = {{"XDG_CONFIG_HOME", configDir_},
@@ -217,7 +218,8 @@ void Journey::TearDown() {
                                                            LeakSuppressions()};
   set.insert(set.end(), extraEnv.begin(), extraEnv.end());
   std::vector<std::string> env = x_.ClientEnvironment(set);
-  if (!program_.Start({ProgramDir() + "brontel-config"}, env, {.errorFile = ProgramErrorLog()})) {
+  if (!program_.Start({ProgramDir() + "brontel-config"}, env,
+                      {.errorFile = ProgramErrorLog(), .errorToClosedPipe = closedErrorOutput})) {
     return Failure("the program started", program_.Error());
   }
   std::optional<std::pair<std::string, platform::Rect>> window;

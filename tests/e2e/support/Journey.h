@@ -64,9 +64,10 @@ class Journey : public ::testing::Test {
   ::testing::AssertionResult StartWindowManager();
 
   // Starts the program and waits for its window; the window's id is kept.
-  // `extraEnv` adds to or replaces its environment.
+  // `extraEnv` adds to or replaces its environment. With
+  // `closedErrorOutput` its standard error is a pipe nobody reads.
   ::testing::AssertionResult StartProgram(
-      const std::vector<std::pair<std::string, std::string>>& extraEnv = {});
+      const std::vector<std::pair<std::string, std::string>>& extraEnv = {}, bool closedErrorOutput = false);
   ChildProcess& Program() { return program_; }
   // Starts another copy of the program (for the single-instance journey).
   ::testing::AssertionResult StartSecondProgram(ChildProcess& child);
