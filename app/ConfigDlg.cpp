@@ -9,6 +9,7 @@
 #include "app/DataFolder.h"
 #include "app/MainMessages.h"
 #include "app/PageSwitch.h"
+#include "app/WriteFailureText.h"
 #include "app/pages/buttons/ButtonsPage.h"
 #include "app/pages/lighting/LightingPage.h"
 #include "app/pages/macro/MacroPage.h"
@@ -28,6 +29,7 @@
 #include "platform/os/FileSystem.h"
 #include "platform/os/Folders.h"
 #include "platform/os/Process.h"
+#include "platform/stdctl/MessageBoxDlg.h"
 #include "settings/MouseSettings.h"
 #include "skin/CaptionFace.h"
 #include "skin/LanguageStrings.h"
@@ -61,6 +63,7 @@ CConfigDlg::CConfigDlg()
   // Positioned and sized from the home page's picture while it is created.
   SetDialogRect(platform::Rect{0, 0, 0, 0}, false);
   store_.SetNotifier(&link_);
+  store_.announcer().SetListener(this);
   // The performance and lighting pages share the one filter of repeated slider reports.
   auto sliderFilter = std::make_shared<pages::SliderReportFilter>();
   SetPerformancePage(std::make_unique<CPerformancePage>(*this, sliderFilter));
@@ -335,6 +338,9 @@ LRESULT CConfigDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case kBringToFront:
       BringToFront();
       return 0;
+    case kShowWriteFailure:
+      ShowWriteFailure();
+      return 0;
     case controls::kNumberFieldKeyUp:
       macro_->OnLoopCountKey(wParam);
       return 0;
@@ -364,12 +370,25 @@ LRESULT CConfigDlg::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   return CDialog::DefWindowProc(message, wParam, lParam);
 }
 
+void CConfigDlg::WriteFailed(const std::string& file, const std::string& reason) {
+  writeFailures_.emplace_back(file, reason);
+  if (writeFailures_.size() == 1) PostMessage(kShowWriteFailure, 0, 0);
+}
+
+void CConfigDlg::ShowWriteFailure() {
+  // Failures told while a box is open wait for the next one.
+  std::vector<std::pair<std::string, std::string>> failures;
+  failures.swap(writeFailures_);
+  for (const auto& [file, reason] : failures)
+    MessageBox(this, WriteFailureText(languageFile_, file, reason),
+               LookupText(languageFile_, "BUTTONPAGE", "WARN"), MB_OK);
+}
+
 void CConfigDlg::OnColourPicked(WPARAM colour) {
   // The picker gives 0x00BBGGRR; anything larger was posted by someone else.
   if (colour > 0xFFFFFF) return;
   pages::PickLedColor(store_.working(), std::uint32_t(colour));
-  store_.SaveSettings();
-  link_.LightingChanged();
+  if (store_.SaveSettings()) link_.LightingChanged();
 }
 
 void CConfigDlg::OnSliderReport(WPARAM wParam, LPARAM lParam, bool dragging) {

@@ -11,6 +11,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/KeyboardFocus.h"
 #include "app/MainControls.h"
@@ -31,7 +33,9 @@ class MacroBlock;
 
 namespace app {
 
-class CConfigDlg : public CDialog, private external::DeviceServiceHost {
+class CConfigDlg : public CDialog,
+                   private external::DeviceServiceHost,
+                   private settings::WriteFailureListener {
  public:
   static constexpr char kWindowTitle[] = "Brontel gaming mouse";
   // The application icon in the program folder.
@@ -124,6 +128,10 @@ class CConfigDlg : public CDialog, private external::DeviceServiceHost {
   void OnServiceReach(bool reached);
   // Tab, Space, Enter, Escape and the arrows on the window; true when used.
   bool OnNavigationKey(UINT vk);
+  // A write failed: the message box is shown from the window's own queue,
+  // after the handler that wrote has ended (and after start-up).
+  void WriteFailed(const std::string& file, const std::string& reason) override;
+  void ShowWriteFailure();
 
   MainControls controls_;
   KeyboardFocus keys_{controls_};
@@ -146,6 +154,8 @@ class CConfigDlg : public CDialog, private external::DeviceServiceHost {
   int popupTarget_ = -1;
   std::unique_ptr<CWnd> macroNameList_;
   ServiceStatusLine statusLine_;
+  // The failures told and not yet shown, in order.
+  std::vector<std::pair<std::string, std::string>> writeFailures_;
 };
 
 }  // namespace app

@@ -16,6 +16,7 @@ enum MainMessage : UINT {
   kColourPicked = pages::kColorPicked,  // wParam: the colour (0x00BBGGRR)
   kMacroNameChosen = macros::kMacroNameChosen,  // wParam: macro number, negative: none
   kHookKey = 0x8D2,  // wParam: virtual key; lParam: 0/1 down, 0x80/0x81 up
+  kShowWriteFailure = 0x8D3,  // a write failed: show the waiting message boxes
   // From a second start of the program (the one request another process
   // but the device service may make): bring the window to the front,
   // restored if minimised. Both parameters 0.

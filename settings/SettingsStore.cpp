@@ -8,7 +8,9 @@
 namespace settings {
 
 SettingsStore::SettingsStore(std::string settingsPath, DeviceNotifier* notifier)
-    : path_(std::move(settingsPath)), notifier_(notifier) {}
+    : path_(std::move(settingsPath)), notifier_(notifier) {
+  announcer_.SetNotifier(notifier);
+}
 
 void SettingsStore::LoadSettings(int profile) {
   // The read and the write-back are one change of the file: a key the
@@ -17,15 +19,18 @@ void SettingsStore::LoadSettings(int profile) {
   const platform::FileLock lock(path_);
   ClearSettings(*scratch_);
   ReadSettingsFile(*scratch_, path_, profile);
-  WriteSettingsFile(*scratch_, path_, flush_);
+  Saved(WriteSettingsFile(*scratch_, path_, flush_));
   CopySettingsValidated(*working_, *scratch_);
 }
 
-bool SettingsStore::SaveSettings() { return WriteSettingsFile(*working_, path_, flush_); }
+bool SettingsStore::SaveSettings() { return Saved(WriteSettingsFile(*working_, path_, flush_)); }
 
-void SettingsStore::ApplySettings() {
-  SaveSettings();
-  if (notifier_ != nullptr) notifier_->Post(external::kSettingsApplied, 0, 0);
+bool SettingsStore::ApplySettings() {
+  const bool caughtUp = announcer_.failing();
+  if (!SaveSettings()) return false;
+  // After a failure the announcer has just posted the same message.
+  if (notifier_ != nullptr && !caughtUp) notifier_->Post(external::kSettingsApplied, 0, 0);
+  return true;
 }
 
 }  // namespace settings

@@ -128,8 +128,8 @@ std::array<std::string, kCaptionedSlots> CompleteAssignmentChange(settings::Sett
                                                                   const TextLookup& text,
                                                                   const AssignmentOutcome& outcome) {
   auto captions = ShowAssignmentCaptions(store.working(), macroNames, text);
-  store.SaveSettings();
-  if (notifier) notifier->Post(external::kAssignmentChanged, outcome.profile, outcome.slot);
+  if (store.SaveSettings() && notifier)
+    notifier->Post(external::kAssignmentChanged, outcome.profile, outcome.slot);
   return captions;
 }
 

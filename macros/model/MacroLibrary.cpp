@@ -47,14 +47,29 @@ bool MacroLibrary::AddMacroName(const std::string& name) {
   return false;
 }
 
-void MacroLibrary::RemoveMacroName(const std::string& name) {
+bool MacroLibrary::RemoveMacroName(const std::string& name) {
   const int slot = FindMacroSlot(name);
+  bool written = true;
   if (slot >= 0) {
     settings::IniFile file(settingsPath_);
     file.SetFlush(flush_);
-    file.WriteString(kListSection, SlotKey(slot), "");
+    written = file.WriteString(kListSection, SlotKey(slot), "");
   }
   LoadMacroList();
+  return written;
+}
+
+bool MacroLibrary::RenameMacroName(const std::string& oldName, const std::string& newName) {
+  settings::IniFile file(settingsPath_);
+  file.SetFlush(flush_);
+  file.BeginBatch();
+  for (int slot = 0; slot < kSlots; ++slot) {
+    if (file.GetString(kListSection, SlotKey(slot), "") != oldName) continue;
+    file.WriteString(kListSection, SlotKey(slot), newName);
+    return file.CommitBatch();
+  }
+  file.DiscardBatch();
+  return false;
 }
 
 int MacroLibrary::FindMacroSlot(const std::string& name) const {

@@ -35,10 +35,17 @@ class MacroLibrary {
   // file name (IsValidMacroName) is left out, so no path is ever formed
   // from it.
   int LoadMacroList();
-  // Writes `name` into the first free slot; false when there is none.
+  // Writes `name` into the first free slot; false when there is none or
+  // the settings file was not written.
   bool AddMacroName(const std::string& name);
   // Empties the first slot holding exactly `name`, then LoadMacroList.
-  void RemoveMacroName(const std::string& name);
+  // False when the settings file was not written (the name stays listed);
+  // true when the name was not listed.
+  bool RemoveMacroName(const std::string& name);
+  // Puts `newName` into the slot of `oldName` in one replacement of the
+  // settings file, so the list never holds neither or both. False when
+  // `oldName` is not listed or the file was not written.
+  bool RenameMacroName(const std::string& oldName, const std::string& newName);
   // First slot holding exactly `name`; -1 when none does.
   int FindMacroSlot(const std::string& name) const;
 

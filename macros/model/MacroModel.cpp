@@ -1,5 +1,6 @@
 #include "macros/model/MacroModel.h"
 
+#include "common/ServiceMessageNumbers.h"
 #include "macros/model/MacroFile.h"
 #include "platform/ini/AtomicFile.h"
 #include "platform/ini/FileLock.h"
@@ -26,6 +27,18 @@ bool SameFile(const std::string& a, const std::string& b) {
   std::error_code error;
   return std::filesystem::equivalent(a, b, error) && !error;
 }
+
+void RemoveFile(const std::string& path) {
+  std::error_code ignored;
+  std::filesystem::remove(path, ignored);
+}
+
+// A macro file written for a name that was never listed goes with its lock
+// file: nobody else knows the name, so nobody waits on that lock.
+void RemoveUnlisted(const std::string& path) {
+  RemoveFile(path);
+  RemoveFile(platform::FileLock::LockPathOf(path));
+}
 }  // namespace
 
 MacroModel::MacroModel(MacroLibrary library, MacroTexts texts, settings::DeviceNotifier* notifier)
@@ -41,13 +54,20 @@ void MacroModel::EnsureMacroFolder() const {
   if (platform::os::IsDirectory(parent)) platform::os::CreateFolderChain(folder);
 }
 
+bool MacroModel::Reported(bool written, const std::string& file) {
+  return announcer_ == nullptr ? written : announcer_->Written(written, file);
+}
+
 bool MacroModel::WriteTo(const std::string& path, platform::IniAccess access) {
   if (path.empty()) return false;
   EnsureMacroFolder();
   const bool ok = WriteMacroFile(path, entries_.block(), entries_.count(), IntegerOfText(loopText_),
                                  library_.flush(), access);
   library_.LoadMacroList();
-  return ok;
+  if (access == platform::IniAccess::kUpdateUnshared) {
+    return announcer_ == nullptr ? ok : announcer_->Written(ok, path, settings::WrittenFile::kUserFile);
+  }
+  return Reported(ok, path);
 }
 
 MacroOutcome MacroModel::Save() {
@@ -55,7 +75,8 @@ MacroOutcome MacroModel::Save() {
   outcome.listChanged = true;
   if (!HasMacro()) return outcome;
   outcome.saved = WriteTo(CurrentFilePath());
-  outcome.notified = library_.NotifyMacroChanged(notifier_, currentName_, false);
+  // A change whose file was not written is not announced.
+  if (outcome.saved) outcome.notified = library_.NotifyMacroChanged(notifier_, currentName_, false);
   return outcome;
 }
 
@@ -121,11 +142,24 @@ MacroOutcome MacroModel::NewMacro(const std::string& baseName) {
     refused.nameDoesNotFit = !name.empty();
     return refused;
   }
+  // The file first, then the list: a macro is never listed without its
+  // file, and a file that could not be listed is removed again.
+  const std::string path = library_.MacroFilePath(name);
+  MacroBlock kept = entries_.block();
   entries_.Clear();
   MacroOutcome outcome;
-  outcome.saved = WriteTo(library_.MacroFilePath(name));
-  library_.AddMacroName(name);
+  outcome.saved = WriteTo(path);
+  if (!outcome.saved || !Reported(library_.AddMacroName(name), library_.settingsPath())) {
+    RemoveUnlisted(path);
+    outcome.saved = false;
+  }
   library_.LoadMacroList();
+  if (!outcome.saved) {
+    // The current macro stays what it was, with its entries.
+    entries_.Show(kept, texts_);
+    outcome.listChanged = true;
+    return outcome;
+  }
   MakeCurrent(name);
   ShowLoopCount();
   outcome.listChanged = true;
@@ -151,16 +185,23 @@ MacroOutcome MacroModel::RenameMacro(const std::string& newName) {
     outcome.refused = true;
     return outcome;
   }
-  if (!WriteTo(newPath)) return outcome;  // the old macro stays as it was
+  // Three steps, each leaving the macro listed under one of its names with
+  // its whole file: the new file; the list changed in one replacement (the
+  // new name takes the old one's slot); the old file removed. A failure
+  // keeps the old name and file as they were.
+  if (!WriteTo(newPath)) {
+    if (!sameFile) RemoveUnlisted(newPath);
+    return outcome;
+  }
+  if (!sameFile && !Reported(library_.RenameMacroName(oldName, newName), library_.settingsPath())) {
+    RemoveUnlisted(newPath);
+    library_.LoadMacroList();
+    return outcome;
+  }
   outcome.saved = true;
-  library_.RemoveMacroName(oldName);
-  library_.AddMacroName(newName);
   library_.LoadMacroList();
   MakeCurrent(newName);
-  if (!sameFile) {
-    std::error_code ignored;
-    std::filesystem::remove(oldPath, ignored);
-  }
+  if (!sameFile) RemoveFile(oldPath);
   outcome.macroChanged = true;
   return outcome;
 }
@@ -168,10 +209,15 @@ MacroOutcome MacroModel::RenameMacro(const std::string& newName) {
 MacroOutcome MacroModel::DeleteMacro() {
   if (!HasMacro()) return {};
   MacroOutcome outcome;
-  std::error_code ignored;
-  std::filesystem::remove(CurrentFilePath(), ignored);
-  outcome.notified = library_.NotifyMacroChanged(notifier_, currentName_, true);
-  library_.RemoveMacroName(currentName_);
+  // The name leaves the list first, the file after it: a macro listed
+  // always has its file. When the list cannot be written nothing changes.
+  const int slot = library_.FindMacroSlot(currentName_);
+  if (!Reported(library_.RemoveMacroName(currentName_), library_.settingsPath())) return outcome;
+  RemoveFile(CurrentFilePath());
+  if (notifier_ != nullptr) {
+    notifier_->Post(external::kMacroChanged, slot, 1);
+    outcome.notified = true;
+  }
   if (library_.size() > 0) {
     MakeCurrent(library_.names().front());
     ShowCurrentMacro();
@@ -196,20 +242,31 @@ MacroOutcome MacroModel::ImportMacro(const std::string& sourcePath) {
     return outcome;
   }
   // Copied by reading it whole and replacing the target, so importing a
-  // file from the macro folder itself leaves it intact.
+  // file from the macro folder itself leaves it intact. A file that cannot
+  // be read is refused: nothing is listed, copied or announced.
   std::string text;
-  if (platform::ReadWholeFile(sourcePath, text) != platform::FileReadResult::kRead) {
+  if (platform::ReadWholeFile(sourcePath, text, platform::kIniMaxFileBytes) !=
+      platform::FileReadResult::kRead) {
     outcome.unreadable = true;
     return outcome;
   }
   EnsureMacroFolder();
+  const std::string target = library_.MacroFilePath(name);
+  const bool existed = platform::os::FileExists(target);
   {
     // The copy is a file of the macro folder: a writer sharing it waits.
-    const std::string target = library_.MacroFilePath(name);
     const platform::FileLock lock(target);
-    platform::ReplaceFileAtomically(target, text, library_.flush());
+    if (!Reported(platform::ReplaceFileAtomically(target, text, library_.flush()), target)) {
+      if (!existed) RemoveFile(platform::FileLock::LockPathOf(target));
+      return outcome;
+    }
   }
-  library_.AddMacroName(name);
+  // A name listed already keeps its slot; a new one is listed after the copy.
+  if (library_.FindMacroSlot(name) < 0 && !Reported(library_.AddMacroName(name), library_.settingsPath())) {
+    if (!existed) RemoveUnlisted(target);
+    library_.LoadMacroList();
+    return outcome;
+  }
   library_.LoadMacroList();
   MakeCurrent(name);
   ShowCurrentMacro();
@@ -294,10 +351,11 @@ MacroOutcome MacroModel::ToggleLoop() {
   // Only the loop count changes; a macro whose file has gone is written
   // whole, so no file holds a loop count without its steps.
   if (const std::string path = CurrentFilePath(); !path.empty()) {
-    outcome.saved =
-        platform::os::FileExists(path) ? WriteLoopTime(path, loop, library_.flush()) : WriteTo(path);
-    // Announced as every other change of the macro is.
-    outcome.notified = library_.NotifyMacroChanged(notifier_, currentName_, false);
+    outcome.saved = platform::os::FileExists(path)
+                        ? Reported(WriteLoopTime(path, loop, library_.flush()), path)
+                        : WriteTo(path);
+    // Announced as every other change of the macro is, once its file holds it.
+    if (outcome.saved) outcome.notified = library_.NotifyMacroChanged(notifier_, currentName_, false);
   }
   return outcome;
 }

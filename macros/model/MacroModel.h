@@ -16,6 +16,7 @@
 #include "macros/model/MacroRecorder.h"
 #include "platform/ini/IniBatch.h"
 #include "settings/DeviceNotifier.h"
+#include "settings/SaveAnnouncer.h"
 
 #include <cstdint>
 #include <string>
@@ -52,6 +53,9 @@ class MacroModel {
  public:
   // Neither the notifier nor anything else is owned; the notifier may be null.
   MacroModel(MacroLibrary library, MacroTexts texts, settings::DeviceNotifier* notifier);
+  // Where every write of a macro file, the macro list or an export is
+  // reported (not owned; null: nobody is told of a failure).
+  void SetAnnouncer(settings::SaveAnnouncer* announcer) { announcer_ = announcer; }
 
   MacroLibrary& library() { return library_; }
   const MacroLibrary& library() const { return library_; }
@@ -152,7 +156,11 @@ class MacroModel {
   MacroOutcome SaveIf(bool changed);
   // kUpdate for the macro folder's files (the device service shares them),
   // kUpdateUnshared for a file the user picked.
+  // The result is reported to the announcer.
   bool WriteTo(const std::string& path, platform::IniAccess access = platform::IniAccess::kUpdate);
+  // Reports a write of a shared file (a macro file, the macro list in the
+  // settings file) to the announcer; returns `written`.
+  bool Reported(bool written, const std::string& file);
   void ShowLoopCount();
   void MakeCurrent(const std::string& name);
   void EnsureMacroFolder() const;
@@ -160,6 +168,7 @@ class MacroModel {
   MacroLibrary library_;
   MacroTexts texts_;
   settings::DeviceNotifier* notifier_;
+  settings::SaveAnnouncer* announcer_ = nullptr;
 
   std::string currentName_;
   int libraryIndex_ = -1;

@@ -11,10 +11,11 @@ bool CommitPageChange(const PageChange& change, settings::SettingsStore& store,
     case SaveKind::kNone: break;
     case SaveKind::kSettings: saved = store.SaveSettings(); break;
     case SaveKind::kPollingRate:
-      saved = settings::WritePollingRate(store.working().PollingRate, store.settingsPath());
+      saved = store.Saved(settings::WritePollingRate(store.working().PollingRate, store.settingsPath()));
       break;
   }
-  if (change.post && notifier != nullptr)
+  // A change whose file was not written is not announced.
+  if (saved && change.post && notifier != nullptr)
     notifier->Post(change.post->message, change.post->wParam, change.post->lParam);
   return saved;
 }

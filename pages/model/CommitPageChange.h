@@ -1,8 +1,7 @@
 #pragma once
 // Carries out a PageChange: the save through the settings store, then the
-// message through the notifier (null: nobody to tell). A change is posted
-// even when the write failed, as every page does: the service reads the
-// file as it is.
+// message through the notifier (null: nobody to tell). A change whose
+// write failed is not posted: the store's announcer tells the user instead.
 
 #include "pages/model/PageChange.h"
 #include "settings/DeviceNotifier.h"

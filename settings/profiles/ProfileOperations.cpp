@@ -63,15 +63,15 @@ bool SelectProfile(SettingsStore& store, DeviceNotifier* notifier, int index,
   if (index < 0 || index >= MouseSettings::kProfiles || working.Profile == index) return false;
   working.Profile = index;
   if (showProfile) showProfile();
-  store.SaveSettings();
-  if (notifier != nullptr) notifier->Post(external::kProfileChanged, 0, 0);
+  if (store.SaveSettings() && notifier != nullptr) notifier->Post(external::kProfileChanged, 0, 0);
   return true;
 }
 
-bool ExportProfileFile(const SettingsStore& store, const std::string& path) {
+bool ExportProfileFile(SettingsStore& store, const std::string& path) {
   // Nobody else writes a file the user picked: no lock file beside it.
-  return WriteSettingsFile(store.working(), path, platform::FileFlush::kFlush,
-                           platform::IniAccess::kUpdateUnshared);
+  return store.announcer().Written(WriteSettingsFile(store.working(), path, platform::FileFlush::kFlush,
+                                                     platform::IniAccess::kUpdateUnshared),
+                                   path, WrittenFile::kUserFile);
 }
 
 bool IsProfileFile(const std::string& path) {
@@ -97,8 +97,10 @@ bool ImportProfileFile(SettingsStore& store, const std::string& path) {
   ReadSettingsFile(scratch, path, 0);
   WriteSettingsFile(scratch, path, platform::FileFlush::kFlush, platform::IniAccess::kUpdateUnshared);
   CopySettingsValidated(store.working(), scratch);
-  store.ApplySettings();
-  IniFile(store.settingsPath()).WriteString(kSettingSection, "ProfileName", ProfileName(path));
+  // The chosen file's own rewrite is not checked: a file read from a
+  // folder the user cannot write is imported all the same.
+  if (store.ApplySettings())
+    store.Saved(IniFile(store.settingsPath()).WriteString(kSettingSection, "ProfileName", ProfileName(path)));
   return true;
 }
 

@@ -38,8 +38,8 @@ bool SelectProfile(SettingsStore& store, DeviceNotifier* notifier, int index,
 
 // Writes the working copy to `path`; the settings file is not touched and
 // nothing is posted. The chosen file takes no lock (no lock file beside it).
-// False when the write failed.
-bool ExportProfileFile(const SettingsStore& store, const std::string& path);
+// False when the write failed; the store's announcer then tells the user.
+bool ExportProfileFile(SettingsStore& store, const std::string& path);
 
 // Whether `path` holds any key of the settings layout, in section Setting or
 // in one of the profile sections.

@@ -9,6 +9,8 @@
 // The driver (crash_driver) journals each replacement's text before its
 // rename; this test waits for its "ready", sleeps 1-50 ms and kills it.
 
+#include "macros/model/MacroEntry.h"
+#include "macros/model/MacroFile.h"
 #include "platform/ini/AtomicFile.h"
 #include "platform/ini/IniBatch.h"
 #include "settings/SettingsFile.h"
@@ -44,8 +46,9 @@ std::string StateOf(const std::string& path) {
                                                                                 : kAbsent;
 }
 
-// Why the settings file is not complete, or empty when it is.
-std::string SettingsProblem(const std::string& path) {
+// Why the settings file is not complete, or empty when it is. With
+// `editListed` the macro "Edit" must be listed first.
+std::string SettingsProblem(const std::string& path, bool editListed = true) {
   platform::IniBatch ini(path, platform::IniAccess::kRead);
   if (ini.document()->Text().empty()) return "empty";
   for (const char* key :
@@ -66,15 +69,17 @@ std::string SettingsProblem(const std::string& path) {
     for (int s = 1; s <= 8; ++s)
       if (!readsAs(settings::ProfileGroupSection(p), "ButtonAssigned" + std::to_string(s), 644))
         return settings::ProfileGroupSection(p) + "/ButtonAssigned" + std::to_string(s);
-  if (ini.GetString("MACRO_LIST", "0", "") != "Edit") return "MACRO_LIST/0";
+  if (editListed && ini.GetString("MACRO_LIST", "0", "") != "Edit") return "MACRO_LIST/0";
   return {};
 }
 
 // Why the macro file is not complete and consistent, or empty when it is.
-std::string MacroProblem(const std::string& path) {
+// An imported file keeps the MacroFilePath of where it came from: checked
+// only with `ownPath`.
+std::string MacroProblem(const std::string& path, bool ownPath = true) {
   platform::IniBatch ini(path, platform::IniAccess::kRead);
   if (ini.document()->Text().empty()) return "empty";
-  if (ini.GetString("Setting", "MacroFilePath", "") != path) return "MacroFilePath";
+  if (ownPath && ini.GetString("Setting", "MacroFilePath", "") != path) return "MacroFilePath";
   std::vector<unsigned char> block(180);
   if (!ini.GetBlock("Setting", "MacroSetting_0", block.data(), block.size())) return "MacroSetting_0";
   int used = 0;
@@ -96,9 +101,10 @@ class KilledProgram : public ::testing::Test {
     fs::create_directories(data + "Macro");
   }
 
-  bool StartDriver(testsupport::ChildProcess& driver, unsigned seed) {
-    return driver.Start({CRASH_DRIVER, root.path(), std::to_string(seed)}, testsupport::EnvironmentWith({}),
-                        {.keepOutput = true, .keepError = true});
+  bool StartDriver(testsupport::ChildProcess& driver, unsigned seed, bool library = false) {
+    std::vector<std::string> argv{CRASH_DRIVER, root.path(), std::to_string(seed)};
+    if (library) argv.push_back("library");
+    return driver.Start(argv, testsupport::EnvironmentWith({}), {.keepOutput = true, .keepError = true});
   }
 
   // Waits for the journal's "ready"; false when the driver ended or 20 s passed.
@@ -210,6 +216,92 @@ TEST_F(KilledProgram, EveryFileHoldsTheStateBeforeOrAfterTheLastChange) {
       "%d kills in %.1f s: %d changes begun, %d replacements journaled, %d kills between a "
       "replacement's journal line and its rename, %d temporary files left\n",
       kills, seconds, changes, writes, cutBetweenJournalAndRename, temporaries);
+}
+
+// The library user adds, renames, imports and deletes macros while it is
+// killed: after every kill each listed name has its complete file, no name
+// is listed twice, a rename under way left the macro under exactly one of
+// its two names, every macro file is whole, and nothing else is left.
+TEST_F(KilledProgram, EveryListedMacroHasItsCompleteFileWhateverTheLibraryChange) {
+  SCOPED_TRACE("seed " + std::to_string(kSeed));
+  const std::string macroFolder = data + "Macro/";
+  fs::create_directories(root / "import");
+  for (int i = 0; i < 5; ++i) {
+    macros::MacroBlock block;
+    for (int e = 0; e <= i; ++e) block[std::size_t(e)] = macros::MacroEntry::Key(std::uint8_t(4 + e), true);
+    ASSERT_TRUE(
+        macros::WriteMacroFile(root / ("import/Import" + std::to_string(i) + ".macro"), block, i + 1, i));
+  }
+  ASSERT_TRUE(macros::WriteMacroFile(macroFolder + "Edit.macro", macros::MacroBlock{}, 0, 0));
+  std::mt19937 random(kSeed);
+  int kills = 0, renames = 0, imports = 0, deletes = 0, news = 0, leftovers = 0;
+  // Kills that cut a rename after its new file, after its list change.
+  int cutBeforeList = 0, cutBeforeRemoval = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (int run = 0; run < kKills; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    fs::remove(journal);
+    testsupport::ChildProcess driver;
+    ASSERT_TRUE(StartDriver(driver, kSeed + static_cast<unsigned>(run), true)) << driver.Error();
+    const bool ready = WaitForReady(driver);
+    // Longer than the settings user's: a library change is up to three
+    // flushed replacements.
+    if (ready)
+      std::this_thread::sleep_for(
+          std::chrono::milliseconds(std::uniform_int_distribution<int>(1, 150)(random)));
+    const bool killed = driver.Kill();
+    ++kills;
+    ASSERT_TRUE(ready) << "the driver ended or hung before its window was up";
+    ASSERT_TRUE(killed) << "the driver ended before it was killed";
+
+    std::string lastDo;
+    for (const JournalEntry& e : crashtest::ReadJournal(journal)) {
+      if (e.kind != JournalEntry::Kind::kDo) continue;
+      lastDo = e.text;
+      renames += e.text.rfind("rename ", 0) == 0;
+      imports += e.text.rfind("import ", 0) == 0;
+      deletes += e.text.rfind("delete ", 0) == 0;
+      news += e.text == "new macro";
+    }
+    EXPECT_EQ(SettingsProblem(data + "Mouse.ini", false), "");
+    platform::IniBatch ini(data + "Mouse.ini", platform::IniAccess::kRead);
+    std::set<std::string> listed;
+    for (int slot = 0; slot < 20; ++slot) {
+      const std::string name = ini.GetString("MACRO_LIST", std::to_string(slot), "");
+      if (name.empty()) continue;
+      EXPECT_TRUE(listed.insert(name).second) << name << " listed twice";
+      EXPECT_TRUE(fs::exists(macroFolder + name + ".macro")) << name << " listed without its file";
+      EXPECT_EQ(MacroProblem(macroFolder + name + ".macro", false), "") << name;
+    }
+    if (lastDo.rfind("rename ", 0) == 0) {
+      const std::string names = lastDo.substr(7);
+      const std::string from = names.substr(0, names.find(' '));
+      const std::string to = names.substr(names.find(' ') + 1);
+      EXPECT_EQ(listed.count(from) + listed.count(to), 1u) << lastDo;
+      cutBeforeList += listed.count(from) && fs::exists(macroFolder + to + ".macro");
+      cutBeforeRemoval += listed.count(to) && fs::exists(macroFolder + from + ".macro");
+    }
+    for (const auto& e : fs::directory_iterator(data)) {
+      const std::string name = e.path().filename().string();
+      EXPECT_TRUE(name == "Mouse.ini" || name == "Mouse.ini.lock" || name == "Macro" ||
+                  platform::IsReplacementTemporary(name))
+          << data + name;
+    }
+    for (const auto& e : fs::directory_iterator(macroFolder)) {
+      const std::string name = e.path().filename().string();
+      if (platform::IsReplacementTemporary(name) || e.path().extension() == ".lock") continue;
+      EXPECT_EQ(e.path().extension(), ".macro") << name;
+      EXPECT_EQ(MacroProblem(e.path().string(), false), "") << name;
+      leftovers += listed.count(e.path().stem().string()) == 0;
+    }
+    if (HasFailure()) break;
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::printf(
+      "%d kills in %.1f s: %d new macros, %d renames, %d imports, %d deletes begun; "
+      "renames cut after the new file %d, after the list change %d; %d unlisted macro "
+      "files seen after kills\n",
+      kills, seconds, news, renames, imports, deletes, cutBeforeList, cutBeforeRemoval, leftovers);
 }
 
 }  // namespace

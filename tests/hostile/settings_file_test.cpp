@@ -2,6 +2,10 @@
 // the factory value of everything the file does not hold, and only the data
 // folder is written.
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <functional>
 #include <random>
 #include <string>
@@ -10,6 +14,7 @@
 
 #include "common/ControlIds.h"
 #include "controls/BitmapBtn.h"
+#include "platform/stdctl/MessageBoxDlg.h"
 #include "tests/hostile/support/HostileProgram.h"
 
 namespace {
@@ -85,6 +90,47 @@ TEST(HostileSettingsFile, ProgramStartsShowingFactoryValuesForWhatIsMissing) {
       EXPECT_EQ(shown.pollingButton, c.expected.pollingButton);
     });
   }
+}
+
+// A settings file far larger than any real one (1 GiB, sparse): not read,
+// not rewritten, the pages show factory values, and the user is told once.
+TEST(HostileSettingsFile, FarTooLargeFileIsLeftAsItIsAndTheUserIsTold) {
+  ProgramHarness p;
+  const std::string path = p.SettingsFile();
+  const std::string head = "[Setting]\nPollingRate=4\n";
+  ProgramHarness::WriteFile(path, head);
+  ASSERT_EQ(::truncate(path.c_str(), 1LL << 30), 0);
+  struct stat before {};
+  ASSERT_EQ(::stat(path.c_str(), &before), 0);
+
+  std::string boxText;
+  p.H().Then([&] {
+    CMessageBoxDlg* box = CMessageBoxDlg::FindOpen();
+    ASSERT_NE(box, nullptr) << "the user was not told";
+    boxText = box->Text();
+    p.H().Click(platform::Point{(box->ButtonScreenRect(IDOK).left + box->ButtonScreenRect(IDOK).right) / 2,
+                                (box->ButtonScreenRect(IDOK).top + box->ButtonScreenRect(IDOK).bottom) / 2});
+  });
+  p.Run([&] {
+    EXPECT_EQ(Read(*p.Dialog()).pollingButton, 2) << "the factory interval is not shown";
+    p.ServiceReceived();
+    p.ClickCentre({113, 127, 206, 152});  // a profile tab: no second box, nothing announced
+    p.ClickCentre({303, 127, 396, 152});
+    EXPECT_TRUE(p.ServiceReceived().empty());
+  });
+  EXPECT_NE(boxText.find(path), std::string::npos) << boxText;
+  EXPECT_NE(boxText.find("too large"), std::string::npos) << boxText;
+  struct stat after {};
+  ASSERT_EQ(::stat(path.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced";
+  EXPECT_EQ(after.st_size, before.st_size);
+  EXPECT_LT(after.st_blocks, 64) << "the file was written as real blocks";
+  std::string start(head.size(), '\0');
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(std::fread(start.data(), 1, start.size(), f), start.size());
+  std::fclose(f);
+  EXPECT_EQ(start, head);
 }
 
 }  // namespace

@@ -74,11 +74,13 @@ TEST_F(LibraryOpsTest, ImportFromAnotherFolder) {
   EXPECT_EQ(model.entries().count(), 3);
   EXPECT_EQ(model.loopText(), "3");
 
-  // The same title again replaces the file and lists the name a second time.
+  // The same title again replaces the file and keeps its one slot: a
+  // second slot would stay listed without a file once one was deleted.
   macros::WriteMacroFile(elsewhere + "Fire.macro", macros::MacroBlock(), 0, 0);
   notifier.posted.clear();
   model.ImportMacro(elsewhere + "Fire.macro");
-  EXPECT_EQ(Slot(3), "Fire");
+  EXPECT_EQ(Slot(1), "Fire");
+  EXPECT_EQ(Slot(3), "<none>");
   EXPECT_EQ(model.entries().count(), 0);
   EXPECT_EQ(notifier.posted, (std::vector<Posted>{{0x514, 1, 0}}));
 }

@@ -199,83 +199,84 @@ TEST(FileLockTest, WriteGoesOnAfterTheWaitLimitWhenAPeerIsStuck) {
 }
 
 std::size_t CountEntries(const char* folder) {
-    std::size_t n = 0;
-    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder)) ++n;
-    return n;
+  std::size_t n = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder)) ++n;
+  return n;
 }
 
 // Another process that takes the lock and keeps it: twelve writes cost one
 // wait limit in all, one thread and one descriptor while it holds on, one
 // line on stderr, and nothing once it lets go.
 TEST(FileLockTest, AHolderThatNeverLetsGoCostsOneWaitAndLeavesNothingBehind) {
-    TempFolder folder;
-    const std::string path = folder / "Mouse.ini";
-    int ready[2], release[2];
-    ASSERT_EQ(pipe(ready), 0);
-    ASSERT_EQ(pipe(release), 0);
-    const pid_t holder = fork();
-    if (holder == 0) {
-        close(ready[0]);
-        close(release[1]);
-        const int fd = open(FileLock::LockPathOf(path).c_str(), O_RDWR | O_CREAT, 0600);
-        if (fd < 0 || flock(fd, LOCK_EX) != 0) _exit(1);
-        char c = 'x';
-        if (write(ready[1], &c, 1) != 1) _exit(1);
-        (void)!read(release[0], &c, 1);  // until the test closes its end
-        _exit(0);
-    }
-    close(ready[1]);
-    close(release[0]);
-    char c;
-    ASSERT_EQ(read(ready[0], &c, 1), 1);
+  TempFolder folder;
+  const std::string path = folder / "Mouse.ini";
+  int ready[2], release[2];
+  ASSERT_EQ(pipe(ready), 0);
+  ASSERT_EQ(pipe(release), 0);
+  const pid_t holder = fork();
+  if (holder == 0) {
     close(ready[0]);
-    const std::size_t threads = CountEntries("/proc/self/task");
-    const std::size_t before = CountEntries("/proc/self/fd");
-    testing::internal::CaptureStderr();
-    const std::size_t descriptors = CountEntries("/proc/self/fd");  // the capture's included
-
-    std::vector<std::chrono::milliseconds> took;
-    std::size_t mostThreads = 0, mostDescriptors = 0;
-    for (int i = 0; i < 12; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        EXPECT_TRUE(platform::IniWriteInt(path, "S", "k", i, platform::FileFlush::kNoFlush));
-        took.push_back(std::chrono::duration_cast<std::chrono::milliseconds>(
-            std::chrono::steady_clock::now() - start));
-        mostThreads = std::max(mostThreads, CountEntries("/proc/self/task"));
-        mostDescriptors = std::max(mostDescriptors, CountEntries("/proc/self/fd"));
-    }
-    EXPECT_EQ(ReadFile(path), "[S]\nk=11\n");
-    EXPECT_GE(took[0], FileLock::kWaitLimit);
-    for (int i = 1; i < 12; ++i) EXPECT_LT(took[std::size_t(i)], 300ms) << "write " << i + 1 << " waited again";
-    EXPECT_LE(mostThreads, threads + 1);
-    EXPECT_LE(mostDescriptors, descriptors + 1);
-    const std::string said = testing::internal::GetCapturedStderr();
-    std::size_t lines = 0;
-    for (std::size_t at = said.find("still locked"); at != std::string::npos; at = said.find("still locked", at + 1))
-        ++lines;
-    EXPECT_EQ(lines, 1u) << said;
-
     close(release[1]);
-    int status = 0;
-    ASSERT_EQ(waitpid(holder, &status, 0), holder);
-    EXPECT_TRUE(ostest::WaitUntil([&] {
-        return CountEntries("/proc/self/task") <= threads && CountEntries("/proc/self/fd") <= before;
-    })) << "the queued wait stayed after the holder let go";
-    FileLock after(path, 0ms);
-    EXPECT_TRUE(after.held());
+    const int fd = open(FileLock::LockPathOf(path).c_str(), O_RDWR | O_CREAT, 0600);
+    if (fd < 0 || flock(fd, LOCK_EX) != 0) _exit(1);
+    char c = 'x';
+    if (write(ready[1], &c, 1) != 1) _exit(1);
+    (void)!read(release[0], &c, 1);  // until the test closes its end
+    _exit(0);
+  }
+  close(ready[1]);
+  close(release[0]);
+  char c;
+  ASSERT_EQ(read(ready[0], &c, 1), 1);
+  close(ready[0]);
+  const std::size_t threads = CountEntries("/proc/self/task");
+  const std::size_t before = CountEntries("/proc/self/fd");
+  testing::internal::CaptureStderr();
+  const std::size_t descriptors = CountEntries("/proc/self/fd");  // the capture's included
+
+  std::vector<std::chrono::milliseconds> took;
+  std::size_t mostThreads = 0, mostDescriptors = 0;
+  for (int i = 0; i < 12; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(platform::IniWriteInt(path, "S", "k", i, platform::FileFlush::kNoFlush));
+    took.push_back(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start));
+    mostThreads = std::max(mostThreads, CountEntries("/proc/self/task"));
+    mostDescriptors = std::max(mostDescriptors, CountEntries("/proc/self/fd"));
+  }
+  EXPECT_EQ(ReadFile(path), "[S]\nk=11\n");
+  EXPECT_GE(took[0], FileLock::kWaitLimit);
+  for (int i = 1; i < 12; ++i) EXPECT_LT(took[std::size_t(i)], 300ms) << "write " << i + 1 << " waited again";
+  EXPECT_LE(mostThreads, threads + 1);
+  EXPECT_LE(mostDescriptors, descriptors + 1);
+  const std::string said = testing::internal::GetCapturedStderr();
+  std::size_t lines = 0;
+  for (std::size_t at = said.find("still locked"); at != std::string::npos;
+       at = said.find("still locked", at + 1))
+    ++lines;
+  EXPECT_EQ(lines, 1u) << said;
+
+  close(release[1]);
+  int status = 0;
+  ASSERT_EQ(waitpid(holder, &status, 0), holder);
+  EXPECT_TRUE(ostest::WaitUntil([&] {
+    return CountEntries("/proc/self/task") <= threads && CountEntries("/proc/self/fd") <= before;
+  })) << "the queued wait stayed after the holder let go";
+  FileLock after(path, 0ms);
+  EXPECT_TRUE(after.held());
 }
 
 // A lock file that is no plain file is said on stderr; the write goes on.
 TEST(FileLockTest, UnusableLockFileIsSaid) {
-    TempFolder folder;
-    std::filesystem::create_directory(folder / "a.ini.lock");
-    ASSERT_EQ(mkfifo((folder / "b.ini.lock").c_str(), 0600), 0);
-    for (const char* name : {"a.ini", "b.ini"}) {
-        testing::internal::CaptureStderr();
-        EXPECT_TRUE(platform::IniWriteInt(folder / name, "S", "k", 1, platform::FileFlush::kNoFlush)) << name;
-        const std::string said = testing::internal::GetCapturedStderr();
-        EXPECT_NE(said.find(folder / name + ".lock: cannot be used as a lock"), std::string::npos) << said;
-    }
+  TempFolder folder;
+  std::filesystem::create_directory(folder / "a.ini.lock");
+  ASSERT_EQ(mkfifo((folder / "b.ini.lock").c_str(), 0600), 0);
+  for (const char* name : {"a.ini", "b.ini"}) {
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(platform::IniWriteInt(folder / name, "S", "k", 1, platform::FileFlush::kNoFlush)) << name;
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(folder / name + ".lock: cannot be used as a lock"), std::string::npos) << said;
+  }
 }
 
 }  // namespace

@@ -164,8 +164,8 @@ TEST_F(SettingsStoreTest, WithoutADataFolderNothingIsWrittenAndDefaultsStay) {
   store.LoadSettings(-1);
   ExpectValidatedNotSet(store.working());
   EXPECT_FALSE(store.SaveSettings());
-  store.ApplySettings();  // the announcement still goes out; the failure is ignored
-  EXPECT_EQ(notifier.posted.size(), 1u);
+  EXPECT_FALSE(store.ApplySettings());  // not written: not announced
+  EXPECT_TRUE(notifier.posted.empty());
 }
 
 TEST_F(SettingsStoreTest, DamagedFilesLoadWhatCanBeReadAndDefaultTheRest) {

@@ -42,6 +42,7 @@ macros::MacroModel& CMacroPage::Model() {
   if (!model_) {
     macros::MacroLibrary library(dlg_.Store().settingsPath(), dlg_.MacroFolder());
     model_.emplace(std::move(library), macros::LoadMacroTexts(dlg_.LanguageFile()), &dlg_.Link());
+    model_->SetAnnouncer(&dlg_.Store().announcer());
   }
   return *model_;
 }

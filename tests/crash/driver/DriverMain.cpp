@@ -1,8 +1,9 @@
-// crash_driver ROOT SEED: the whole program on the headless backend, with
+// crash_driver ROOT SEED [library]: the whole program on the headless backend, with
 // ROOT/program as its program folder, ROOT/config as the configuration
 // folder and ROOT/runtime as the runtime folder. Once the main window is up a
 // scripted user (seeded with SEED) changes settings and macros until the
-// process is killed, or ends the program after kMaxChanges. Everything is
+// process is killed, or ends the program after kMaxChanges. With "library"
+// the user works on the macro library instead, importing from ROOT/import/. Everything is
 // journaled to ROOT/journal.txt (CrashJournal.h).
 
 #include "app/ConfigApp.h"
@@ -25,10 +26,12 @@ constexpr int kMaxChanges = 2000;
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: crash_driver ROOT SEED\n");
+  if (argc != 3 && !(argc == 4 && std::string(argv[3]) == "library")) {
+    std::fprintf(stderr, "usage: crash_driver ROOT SEED [library]\n");
     return 2;
   }
+  // The library user imports from ROOT/import/.
+  const std::string importFolder = argc == 4 ? std::string(argv[1]) + "/import/" : std::string();
   const std::string root = std::string(argv[1]) + "/";
   const unsigned seed = static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10));
   if (!crashtest::DriverJournal().Open(root + "journal.txt")) return 1;
@@ -43,8 +46,9 @@ int main(int argc, char** argv) {
   headless.Then([&] {
     headless.Pump();
     if (dialog == nullptr) return;
+    crashtest::ScriptedUser user(headless, *dialog, seed, importFolder);
+    user.Begin();
     crashtest::DriverJournal().Line("ready");
-    crashtest::ScriptedUser user(headless, *dialog, seed);
     for (int i = 0; i < kMaxChanges && user.ChangeSomething(); ++i) {
     }
     if (HWND main = ::FindWindow(app::CConfigDlg::kWindowTitle)) headless.RequestClose(main);

@@ -1,7 +1,11 @@
 #include "tests/crash/driver/ScriptedUser.h"
 
 #include "common/ControlRects.h"
+#include "controls/BitmapBtn.h"
 #include "macros/controls/ListBoxEx.h"
+#include "macros/model/MacroLibrary.h"
+#include "platform/stdctl/FileDialog.h"
+#include "platform/stdctl/MessageBoxDlg.h"
 #include "tests/crash/driver/DriverJournal.h"
 
 namespace crashtest {
@@ -32,6 +36,10 @@ const Rect kLoopField = app::ControlRect(app::Ctl::kLoopCountField);
 const Rect kMouseClickButton = app::ControlRect(app::Ctl::kMouseClickMenu);
 const Rect kDeleteEntryButton = app::ControlRect(app::Ctl::kEntryDelete);
 const Rect kUpButton = app::ControlRect(app::Ctl::kEntryUp);
+constexpr Rect kNewButton{215, 139, 265, 163};
+constexpr Rect kDeleteButton{267, 139, 317, 163};
+constexpr Rect kRenameButton{319, 139, 388, 163};
+constexpr Rect kImportButton{438, 139, 488, 163};
 
 // Entries a macro may reach before the user deletes instead of inserting
 // (a mouse click adds four; the recorder stops at 58).
@@ -39,8 +47,11 @@ constexpr int kEnoughEntries = 40;
 
 }  // namespace
 
-ScriptedUser::ScriptedUser(platform::Headless& headless, app::CConfigDlg& dialog, unsigned seed)
-    : headless_(headless), dialog_(dialog), random_(seed) {}
+ScriptedUser::ScriptedUser(platform::Headless& headless, app::CConfigDlg& dialog, unsigned seed,
+                           std::string importFolder)
+    : headless_(headless), dialog_(dialog), random_(seed), importFolder_(std::move(importFolder)) {}
+
+void ScriptedUser::Answer(const std::function<void()>& step) { headless_.Then(step); }
 
 int ScriptedUser::Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
 
@@ -67,8 +78,64 @@ void ScriptedUser::Show(Page page) {
   page_ = page;
 }
 
+void ScriptedUser::Begin() {
+  if (!importFolder_.empty()) Show(Page::kMacro);
+}
+
+bool ScriptedUser::ChangeTheLibrary() {
+  Show(Page::kMacro);
+  JournalWriter& journal = DriverJournal();
+  macros::MacroLibrary library(dialog_.Store().settingsPath());
+  const int listed = library.LoadMacroList();
+  const std::string current = dialog_.Controls().Button(app::Ctl::kMacroName)->GetCaption();
+  const int pick = Pick(10);
+  if (current.empty() || (pick < 2 && listed < 20)) {
+    journal.Line("do new macro");
+    Click(kNewButton);
+  } else if (pick < 4) {
+    const std::string name = "R" + std::to_string(random_() % 100000);
+    journal.Line("do rename " + current + " " + name);
+    Answer([this, name] {
+      TypeOver(name);
+      HWND dialog = headless_.VisibleTopLevels().front();
+      const Rect r = CWnd::FromHandle(dialog)->GetWindowRect();
+      headless_.Click({r.left + 217, r.top + 263});  // OK
+    });
+    Click(kRenameButton);
+  } else if (pick < 6 && listed < 20) {
+    const std::string source = importFolder_ + "Import" + std::to_string(Pick(5)) + ".macro";
+    journal.Line("do import " + source);
+    Answer([this, source] {
+      CFileDialog* files = CFileDialog::FindOpen();
+      if (files == nullptr) return;
+      Rect field = CFileDialog::kNameEditRect;
+      files->ClientToScreen(&field);
+      CWnd::FromHandle(::WindowFromPoint({(field.left + field.right) / 2, (field.top + field.bottom) / 2}))
+          ->SetWindowText(source);
+      headless_.KeyPress(VK_RETURN);
+    });
+    Click(kImportButton);
+  } else if (pick < 8 || listed >= 20) {
+    journal.Line("do delete " + current);
+    Answer([this] {
+      if (CMessageBoxDlg* box = CMessageBoxDlg::FindOpen()) {
+        const Rect ok = box->ButtonScreenRect(IDOK);
+        headless_.Click({(ok.left + ok.right) / 2, (ok.top + ok.bottom) / 2});
+      }
+    });
+    Click(kDeleteButton);
+  } else {
+    journal.Line("do mouse click 0");
+    Click(kMouseClickButton);
+    headless_.Click({kMouseClickButton.left + 30, kMouseClickButton.bottom + 12});
+    headless_.Pump();
+  }
+  return true;
+}
+
 bool ScriptedUser::ChangeSomething() {
   if (::FindWindow(app::CConfigDlg::kWindowTitle) == nullptr) return false;
+  if (!importFolder_.empty()) return ChangeTheLibrary();
   JournalWriter& journal = DriverJournal();
   switch (Pick(7)) {
     case 0: {
