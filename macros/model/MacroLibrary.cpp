@@ -65,7 +65,14 @@ bool MacroLibrary::RenameMacroName(const std::string& oldName, const std::string
   file.BeginBatch();
   for (int slot = 0; slot < kSlots; ++slot) {
     if (file.GetString(kListSection, SlotKey(slot), "") != oldName) continue;
-    file.WriteString(kListSection, SlotKey(slot), newName);
+    // As a removal followed by an addition: the new name takes the first
+    // free slot, the old one's at the latest.
+    file.WriteString(kListSection, SlotKey(slot), "");
+    for (int free = 0; free <= slot; ++free) {
+      if (!file.GetString(kListSection, SlotKey(free), "").empty()) continue;
+      file.WriteString(kListSection, SlotKey(free), newName);
+      break;
+    }
     return file.CommitBatch();
   }
   file.DiscardBatch();

@@ -42,8 +42,9 @@ class MacroLibrary {
   // False when the settings file was not written (the name stays listed);
   // true when the name was not listed.
   bool RemoveMacroName(const std::string& name);
-  // Puts `newName` into the slot of `oldName` in one replacement of the
-  // settings file, so the list never holds neither or both. False when
+  // Empties the slot of `oldName` and puts `newName` into the first free
+  // slot (as RemoveMacroName then AddMacroName would) in one replacement of
+  // the settings file, so the list never holds neither or both. False when
   // `oldName` is not listed or the file was not written.
   bool RenameMacroName(const std::string& oldName, const std::string& newName);
   // First slot holding exactly `name`; -1 when none does.

@@ -187,7 +187,8 @@ MacroOutcome MacroModel::RenameMacro(const std::string& newName) {
   }
   // Three steps, each leaving the macro listed under one of its names with
   // its whole file: the new file; the list changed in one replacement (the
-  // new name takes the old one's slot); the old file removed. A failure
+  // old name out, the new one in the first free slot); the old file
+  // removed. A failure
   // keeps the old name and file as they were.
   if (!WriteTo(newPath)) {
     if (!sameFile) RemoveUnlisted(newPath);

@@ -51,7 +51,7 @@ std::string HomeRuntimeFolder() {
   for (const char* c = host; *c != '\0'; ++c)
     name += (std::isalnum(static_cast<unsigned char>(*c)) || *c == '-' || *c == '.') ? *c : '_';
   if (name.empty() || name == "." || name == "..") name = "local";
-  return WithSlash(home) + ".cache/brontel/runtime-" + name + "/";
+  return home + ".cache/brontel/runtime-" + name + "/";
 }
 
 // Said once for each folder (the endpoint and the lock both ask for it).

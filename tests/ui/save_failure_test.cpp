@@ -277,7 +277,8 @@ TEST_F(MacroSaveFailures, ImportWhoseCopyDoesNotFitListsNothing) {
   ExpectNothingChanges(0, [&] { ClickAnswering(kImportButton, [&] { ChooseInFileDialog(p, source); }); });
 }
 
-// A source that cannot be read is refused: nothing listed, copied or announced.
+// A source that cannot be read is refused: the user is told which file,
+// and nothing is listed, copied or announced.
 TEST_F(SaveFailures, ImportOfAFileThatCannotBeReadListsNothing) {
   fs::create_directories(p.DataFolder() + "Macro");
   const std::string source = p.Root() + "Pipe.macro";
@@ -287,8 +288,9 @@ TEST_F(SaveFailures, ImportOfAFileThatCannotBeReadListsNothing) {
     p.ServiceReceived();
     const std::string listed = ListedMacros(p);
     p.H().Then([&] { ChooseInFileDialog(p, source); });
-    p.ClickCentre(kImportButton);
-    EXPECT_EQ(p.H().PendingSteps(), 0u);
+    Click(kImportButton, true);
+    EXPECT_NE(boxText.find(source), std::string::npos) << boxText;
+    EXPECT_NE(boxText.find("cannot be read"), std::string::npos) << boxText;
     EXPECT_EQ(ListedMacros(p), listed);
     EXPECT_TRUE(MacroFolderFiles(p).empty());
     EXPECT_TRUE(p.ServiceReceived().empty());
