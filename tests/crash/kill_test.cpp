@@ -201,8 +201,13 @@ TEST_F(KilledProgram, EveryFileHoldsTheStateBeforeOrAfterTheLastChange) {
       const bool before = n >= 2 && now == candidates[n - 2];
       EXPECT_TRUE(last || before) << file << " holds a state never journaled";
       cutBetweenJournalAndRename += !last && before;
-      const std::string problem = file == data + "Mouse.ini" ? SettingsProblem(file) : MacroProblem(file);
-      EXPECT_EQ(problem, "") << file;
+      // The macro file is not there until its first write (nothing deletes
+      // it): a kill before that write's rename leaves it absent, as before.
+      const bool notWrittenYet = now == kAbsent && file != data + "Mouse.ini";
+      if (!notWrittenYet) {
+        const std::string problem = file == data + "Mouse.ini" ? SettingsProblem(file) : MacroProblem(file);
+        EXPECT_EQ(problem, "") << file;
+      }
       known[file] = now;
     }
     int temporaries = 0;

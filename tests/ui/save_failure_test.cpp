@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/Utf16Text.h"
 #include "controls/BitmapBtn.h"
 #include "macros/model/MacroFile.h"
 #include "platform/stdctl/FileDialog.h"
@@ -201,13 +202,23 @@ std::string ListedMacros(const ProgramHarness& p) {
 }
 
 // A library of "Keep" (one key press) in a small file system, filled up
-// once the program is up, but for `keepFree` bytes.
+// once the program is up, but for `keepFree` bytes. A button of the second
+// profile still names "Keep" by an old name: a library change repairs it,
+// and that repair must not be announced either while the file cannot be
+// written.
 class MacroSaveFailures : public SaveFailures {
  protected:
   void SetUp() override {
     if (!small.mounted()) GTEST_SKIP() << "cannot mount a tmpfs (needs root)";
     fs::create_directories(p.DataFolder() + "Macro");
-    ProgramHarness::WriteFile(p.SettingsFile(), "[MACRO_LIST]\n0=Keep\n");
+    ASSERT_TRUE(p.WriteFactorySettings([](settings::MouseSettings& s) {
+      settings::ButtonAssignment& a = s.Profiles[1].Assignments[3];
+      a.Function = 6;  // plays the macro of library slot 0
+      a.Param2 = 0;
+      a.SetMacroNameText(settings::Utf8ToUtf16("Old name"));
+    }));
+    ProgramHarness::WriteFile(p.SettingsFile(),
+                              ProgramHarness::ReadFile(p.SettingsFile()) + "[MACRO_LIST]\n0=Keep\n");
     macros::MacroBlock block;
     block[0] = macros::MacroEntry::Key(0x04, true);
     ASSERT_TRUE(macros::WriteMacroFile(p.DataFolder() + "Macro/Keep.macro", block, 1, 0));

@@ -93,7 +93,8 @@ void CButtonsPage::MacroLibraryChanged(const std::vector<std::string>& before, c
       buttons::FollowMacroLibrary(dlg_.Store().working(), before, MacroNames(), renamedFrom, renamedTo);
   if (changed.empty()) return;
   SetCaptions(buttons::ShowAssignmentCaptions(dlg_.Store().working(), library_.names(), Text()));
-  dlg_.Store().SaveSettings();
+  // A repair that could not be saved is not announced (the user was told).
+  if (!dlg_.Store().SaveSettings()) return;
   for (const buttons::AssignmentSlot& c : changed) dlg_.Link().AssignmentChanged(c.profile, c.slot);
 }
 

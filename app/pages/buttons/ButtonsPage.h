@@ -27,8 +27,8 @@ class CButtonsPage : public ButtonsPageActions {
   void OnMenuChoice(WPARAM wParam, LPARAM lParam) override;
   void ShowAssignmentCaptions() override;
   // Points the macro buttons of every profile at their macros' new places
-  // (buttons::FollowMacroLibrary); when any changed, recaptions, saves and
-  // posts 0x513 for each.
+  // (buttons::FollowMacroLibrary); when any changed, recaptions, saves and,
+  // once the save succeeded, posts 0x513 for each.
   void MacroLibraryChanged(const std::vector<std::string>& before, const std::string& renamedFrom,
                            const std::string& renamedTo) override;
 
