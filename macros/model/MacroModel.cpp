@@ -188,8 +188,7 @@ MacroOutcome MacroModel::RenameMacro(const std::string& newName) {
   // Three steps, each leaving the macro listed under one of its names with
   // its whole file: the new file; the list changed in one replacement (the
   // old name out, the new one in the first free slot); the old file
-  // removed. A failure
-  // keeps the old name and file as they were.
+  // removed. A failure keeps the old name and file as they were.
   if (!WriteTo(newPath)) {
     if (!sameFile) RemoveUnlisted(newPath);
     return outcome;
