@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -95,6 +96,21 @@ void WaitInQueue(std::string lockPath, std::shared_ptr<QueuedWait> wait) {
   }
   std::lock_guard<std::mutex> hold(gQueuedMutex);
   if (auto it = gQueued.find(lockPath); it != gQueued.end() && it->second == wait) gQueued.erase(it);
+}
+
+// Lock files said to be unusable, each said once until it can be used
+// again (a read-only data folder would otherwise add a line per click).
+std::mutex gUnusableMutex;
+std::set<std::string> gUnusable;
+
+bool FirstTimeUnusable(const std::string& lockPath) {
+  std::lock_guard<std::mutex> hold(gUnusableMutex);
+  return gUnusable.insert(lockPath).second;
+}
+
+void UsableAgain(const std::string& lockPath) {
+  std::lock_guard<std::mutex> hold(gUnusableMutex);
+  gUnusable.erase(lockPath);
 }
 
 struct LockResult {
@@ -184,11 +200,12 @@ FileLock::FileLock(const std::string& path, std::chrono::milliseconds waitLimit)
   if (fd < 0) {
     state_ = State::kUnavailable;
     // A missing folder fails the write itself, which is reported there.
-    if (!why.empty())
+    if (!why.empty() && FirstTimeUnusable(lockPath))
       std::fprintf(stderr, "%s: cannot be used as a lock (%s); writing without the lock\n", lockPath.c_str(),
                    why.c_str());
     return;
   }
+  UsableAgain(lockPath);
   const auto start = std::chrono::steady_clock::now();
   const LockResult locked = LockWithin(lockPath, fd, waitLimit);
   waited_ = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);

@@ -8,6 +8,8 @@
 #include "os_test_support.h"
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -277,6 +279,47 @@ TEST(FileLockTest, UnusableLockFileIsSaid) {
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find(folder / name + ".lock: cannot be used as a lock"), std::string::npos) << said;
   }
+}
+
+// A lock file of mode 000 that another user left: the user who writes cannot
+// open it, which is said on stderr, and the write goes on. Played by a child
+// of the test as a uid no account has (root would open any file).
+TEST(FileLockTest, LockFileOfModeZeroIsSaidToAnUnprivilegedUser) {
+  if (getuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+  uid_t user = 48000 + uid_t(getpid() % 1000);
+  while (getpwuid(user) != nullptr) ++user;
+  TempFolder folder;
+  ASSERT_EQ(chmod(folder.path().c_str(), 0755), 0);
+  const std::string data = folder / "data";
+  ASSERT_EQ(mkdir(data.c_str(), 0700), 0);
+  ASSERT_EQ(chown(data.c_str(), user, user), 0);
+  const std::string path = data + "/Mouse.ini";
+  const int lock = open(FileLock::LockPathOf(path).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0);
+  ASSERT_GE(lock, 0);
+  close(lock);
+  int err[2];
+  ASSERT_EQ(pipe(err), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    close(err[0]);
+    if (dup2(err[1], 2) < 0 || setgroups(0, nullptr) != 0 || setresgid(user, user, user) != 0 ||
+        setresuid(user, user, user) != 0)
+      _exit(90);
+    _exit(platform::IniWriteInt(path, "S", "k", 7, platform::FileFlush::kNoFlush) ? 0 : 1);
+  }
+  close(err[1]);
+  std::string said;
+  char buffer[512];
+  for (ssize_t n; (n = read(err[0], buffer, sizeof buffer)) > 0;) said.append(buffer, std::size_t(n));
+  close(err[0]);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the write did not go on: " << said;
+  EXPECT_EQ(ReadFile(path), "[S]\nk=7\n");
+  EXPECT_NE(said.find(FileLock::LockPathOf(path) + ": cannot be used as a lock (Permission denied)"),
+            std::string::npos)
+      << said;
 }
 
 }  // namespace

@@ -141,10 +141,17 @@ class SaveFailures : public ::testing::Test {
       const int polling = p.Dialog()->Store().working().PollingRate;
       EXPECT_NE(polling, pollingBefore) << "the click changed nothing";
       EXPECT_FALSE(Has(p.ServiceReceived(), 0x4FD)) << "a change not saved was announced";
+      // The mouse was never told a new rate, so an unplug now is a real one.
+      p.FromService(0x500, 0, 0);
       const std::string said = testing::internal::GetCapturedStderr();
+      EXPECT_NE(said.find("OnMouseUnplug"), std::string::npos) << "an unplug was taken for the rate change";
       EXPECT_NE(said.find(p.SettingsFile() + ": not saved: " + reason), std::string::npos) << said;
       EXPECT_EQ(said.find("not saved", said.find("not saved") + 1), std::string::npos)
           << "told more than once: " << said;
+      const std::size_t lockLine = said.find("cannot be used as a lock");
+      EXPECT_TRUE(lockLine == std::string::npos ||
+                  said.find("cannot be used as a lock", lockLine + 1) == std::string::npos)
+          << "the lock file said more than once: " << said;
       repair();
       if (fs::is_regular_file(p.SettingsFile())) {
         EXPECT_EQ(ProgramHarness::ReadFile(p.SettingsFile()), before) << "the file changed";

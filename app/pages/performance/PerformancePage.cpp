@@ -59,9 +59,11 @@ const std::string& CPerformancePage::StageText() {
 
 void CPerformancePage::Commit(const pages::PageChange& change) {
   // The mouse reconnects after a new report interval; its unplug notice is
-  // then expected.
+  // then expected, unless the interval could not be saved and so was never
+  // announced.
+  const bool expected = dlg_.Link().UnplugExpected();
   if (change.unplugExpected) dlg_.Link().SetUnplugExpected(true);
-  pages::CommitPageChange(change, dlg_.Store(), &dlg_.Link());
+  if (!pages::CommitPageChange(change, dlg_.Store(), &dlg_.Link())) dlg_.Link().SetUnplugExpected(expected);
 }
 
 // ---- showing the state ------------------------------------------------------------
