@@ -14,13 +14,6 @@
 #include "tests/support/System.h"
 #include "tests/support/XServerSession.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
-extern char** environ;
-
 // SDL's desktop-bus helper keeps a buffer for the life of the process; that
 // is the system library's business, not a leak of ours.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
@@ -42,7 +35,9 @@ class SdlBackendTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     server = new testsupport::XServerSession;
-    if (server->Start({.width = kScreenW, .height = kScreenH}))
+    // No reset when the last client goes: a test sets resources on the
+    // root window for the backends it makes one after the other.
+    if (server->Start({.width = kScreenW, .height = kScreenH, .noReset = true}))
       testsupport::sys::SetEnv("DISPLAY", server->Display());
   }
   static void TearDownTestSuite() {
@@ -291,29 +286,12 @@ TEST_F(SdlBackendTest, HighDensityScreensScaleWindowsAndMapThePointerBack) {
     const char* dpi;
     double factor;
   };
-  // The server forgets its resources when its last client goes, as it does
-  // between two backends: a client of ours stays connected meanwhile. The
-  // resource goes again at the end, so later tests see none.
-  struct KeepResources {
-    pid_t keeper = -1;
-    KeepResources() {
-      const char* argv[] = {"xprop", "-root", "-spy", nullptr};
-      posix_spawn_file_actions_t actions;
-      posix_spawn_file_actions_init(&actions);
-      posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-      if (posix_spawnp(&keeper, "xprop", &actions, nullptr, const_cast<char**>(argv), environ) != 0)
-        keeper = -1;
-      posix_spawn_file_actions_destroy(&actions);
-    }
-    ~KeepResources() {
-      platform::os::RunAndCapture({"xprop", "-root", "-remove", "RESOURCE_MANAGER"});
-      if (keeper > 0) {
-        kill(keeper, SIGTERM);
-        waitpid(keeper, nullptr, 0);
-      }
-    }
-  } keep;
-  ASSERT_GT(keep.keeper, 0);
+  // The suite's server keeps the resource between two backends (it does
+  // not reset when its last client goes); it goes again at the end, so
+  // later tests see none.
+  struct RemoveResources {
+    ~RemoveResources() { platform::os::RunAndCapture({"xprop", "-root", "-remove", "RESOURCE_MANAGER"}); }
+  } removeAtEnd;
   for (const Case& c : {Case{"96", 1.0}, Case{"144", 1.5}, Case{"192", 2.0}}) {
     SCOPED_TRACE(c.dpi);
     backend.reset();
