@@ -16,9 +16,12 @@ namespace macros {
 namespace {
 constexpr int kLongestLoopCount = 255;
 
-// The file name without its folder and its last extension.
+// The file name without its folder and its last extension. Cut from the
+// UTF-8 text itself: a std::filesystem::path made from a std::string reads
+// it in the system's code page on Windows, which mangles other characters.
 std::string FileTitle(const std::string& path) {
-  const std::string name = std::filesystem::path(path).filename().string();
+  const std::size_t slash = path.rfind('/');
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
   const std::size_t dot = name.rfind('.');
   return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
 }
