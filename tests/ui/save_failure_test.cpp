@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/ControlRects.h"
 #include "common/Utf16Text.h"
 #include "controls/BitmapBtn.h"
 #include "macros/model/MacroFile.h"
@@ -192,6 +193,7 @@ constexpr Rect kNewButton{215, 139, 265, 163};
 constexpr Rect kDeleteButton{267, 139, 317, 163};
 constexpr Rect kRenameButton{319, 139, 388, 163};
 constexpr Rect kImportButton{438, 139, 488, 163};
+constexpr Rect kExportButton{491, 139, 568, 163};
 
 // Every file of the macro folder: name -> content.
 std::map<std::string, std::string> MacroFolderFiles(const ProgramHarness& p) {
@@ -293,6 +295,20 @@ TEST_F(MacroSaveFailures, ImportWhoseCopyDoesNotFitListsNothing) {
   for (int i = 0; i < 60; ++i) block[std::size_t(i)] = macros::MacroEntry::Key(0x05, i % 2 == 0);
   ASSERT_TRUE(macros::WriteMacroFile(source, block, 60, 0));
   ExpectNothingChanges(0, [&] { ClickAnswering(kImportButton, [&] { ChooseInFileDialog(p, source); }); });
+}
+
+// The macro's own file: a loop switch whose file was not written is not
+// announced with 0x514.
+TEST_F(MacroSaveFailures, LoopSwitchOnAFullDiskIsNotAnnounced) {
+  ExpectNothingChanges(0, [&] { Click(app::ControlRect(app::Ctl::kLoopSwitch), true); });
+}
+
+// An export the disk cannot hold is told too, and leaves no file.
+TEST_F(MacroSaveFailures, ExportOnAFullDiskIsTold) {
+  const std::string target = p.DataFolder() + "Out.macro";
+  ExpectNothingChanges(0, [&] { ClickAnswering(kExportButton, [&] { ChooseInFileDialog(p, target); }); });
+  EXPECT_NE(boxText.find(target), std::string::npos) << boxText;
+  EXPECT_FALSE(fs::exists(target));
 }
 
 // A source that cannot be read is refused: the user is told which file,
