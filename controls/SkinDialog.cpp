@@ -38,10 +38,10 @@ bool CSkinDialog::OnEraseBkgnd(platform::Canvas&) { return true; }
 void CSkinDialog::OnClose() { EndDialog(IDCANCEL); }
 
 bool CSkinDialog::PreTranslateMessage(MSG* msg) {
-  // Enter and Escape press the dialog's named buttons, never a focused one.
+  // Enter and Escape press the dialog's OK and Cancel buttons when it asked
+  // for it, never a focused one.
   if (msg->message == WM_KEYDOWN && (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE)) {
-    CBitmapBtn* button = msg->wParam == VK_RETURN ? enterButton_ : escapeButton_;
-    if (button && button->IsWindow()) button->Press();  // may end the dialog
+    if (keyboardEnds_) PressEndButtonFor(msg->wParam);
     return true;
   }
   return CDialog::PreTranslateMessage(msg);
@@ -50,7 +50,28 @@ bool CSkinDialog::PreTranslateMessage(MSG* msg) {
 bool CSkinDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
   // Enter, Escape and a close request give commands without a control.
   if (lParam == 0) return true;
+  if (IsFrom(ok_, lParam)) {
+    OnAccept();
+    EndDialog(IDOK);
+    return true;
+  }
+  if (IsFrom(cancel_, lParam) || IsFrom(close_, lParam)) {
+    EndDialog(IDCANCEL);
+    return true;
+  }
   return CWnd::OnCommand(wParam, lParam);
+}
+
+void CSkinDialog::CreateEndButtons(const platform::Rect& ok, const platform::Rect& cancel,
+                                   const platform::Rect& close) {
+  CreateButton(ok_, ok, ButtonLook::kPlain, 1);
+  CreateButton(cancel_, cancel, ButtonLook::kPlain, 2);
+  CreateButton(close_, close, ButtonLook::kHover, 0);
+}
+
+void CSkinDialog::PressEndButtonFor(WPARAM vk) {
+  CBitmapBtn& button = vk == VK_RETURN ? ok_ : cancel_;
+  if (button.IsWindow()) button.Press();
 }
 
 std::string CSkinDialog::Caption(int key) const { return key > 0 ? skin_.Caption(key) : ""; }
@@ -59,18 +80,15 @@ void CSkinDialog::CreateButton(CBitmapBtn& button, const platform::Rect& rect, B
                                int captionKey) {
   button.Create(this, rect);
   const platform::Bitmap* hover = look == ButtonLook::kHover ? &over_ : &main_;
-  button.SetStateImages(rect.left, rect.top, rect.Width(), rect.Height(), &main_, hover, hover,
-                        &main_);
+  button.SetStateImages(rect.left, rect.top, rect.Width(), rect.Height(), &main_, hover, hover, &main_);
   if (captionKey > 0) button.SetCaption(Caption(captionKey), 0, 1);
 }
 
-void CSkinDialog::CreateLabel(CStaticTrans& label, const platform::Rect& rect, int captionKey,
-                              DWORD align) {
+void CSkinDialog::CreateLabel(CStaticTrans& label, const platform::Rect& rect, int captionKey, DWORD align) {
   label.Create(Caption(captionKey), WS_CHILD | WS_VISIBLE | SS_CENTERIMAGE | align, rect, this);
 }
 
-void CSkinDialog::CreateField(CClrEdit& field, const platform::Rect& rect, UINT id, int limit,
-                              DWORD style) {
+void CSkinDialog::CreateField(CClrEdit& field, const platform::Rect& rect, UINT id, int limit, DWORD style) {
   field.Create(WS_CHILD | WS_VISIBLE | style, rect, this, id);
   field.LimitText(limit);
   field.SetTextColor(platform::MakeColorRef(255, 255, 255));

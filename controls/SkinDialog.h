@@ -6,10 +6,12 @@
 // over the whole window and erases nothing. Helpers place the skinned
 // controls at their rectangles with their caption keys.
 //
-// Only the dialog's own buttons end it: a command without a control is
-// ignored. Enter and Escape press the buttons a dialog names for them
-// (SetKeyboardButtons), so it can be finished from the keyboard; without
-// them neither key does anything. A close request from the desktop ends it
+// Only the dialog's own buttons end it: its OK button runs the dialog's OK
+// step (OnAccept) and ends it with IDOK, its Cancel and close buttons end it
+// with IDCANCEL. A command without a control is ignored. Enter and Escape
+// press the OK and Cancel buttons of a dialog that asks for it
+// (FinishFromKeyboard), so it can be finished from the keyboard; without
+// that neither key does anything. A close request from the desktop ends it
 // as its Cancel button does.
 
 #include <string>
@@ -50,9 +52,22 @@ class CSkinDialog : public CDialog {
   bool OnEraseBkgnd(platform::Canvas& canvas) override;
   void OnClose() override;
   bool PreTranslateMessage(MSG* msg) override;
-  // Ignores commands without a control; subclasses take their buttons'
-  // commands first and hand the rest on.
+  // Routes the OK, Cancel and close buttons and ignores commands without a
+  // control; subclasses take their own controls' commands first and hand
+  // the rest on.
   bool OnCommand(WPARAM wParam, LPARAM lParam) override;
+  // The dialog's own step when its OK button is clicked, before the dialog
+  // ends with IDOK. Default: nothing.
+  virtual void OnAccept() {}
+
+  // The OK and Cancel buttons (caption keys 1 and 2) and the close button
+  // (hover look, no caption) at their rectangles.
+  void CreateEndButtons(const platform::Rect& ok, const platform::Rect& cancel, const platform::Rect& close);
+  // From now on Enter presses the OK button and Escape the Cancel button.
+  void FinishFromKeyboard() { keyboardEnds_ = true; }
+  // Presses the OK button for VK_RETURN, else the Cancel button (either may
+  // end the dialog); nothing before CreateEndButtons.
+  void PressEndButtonFor(WPARAM vk);
 
   // Caption key `key` of the skin's "BUTTONPOS" section ("" when missing).
   std::string Caption(int key) const;
@@ -61,19 +76,11 @@ class CSkinDialog : public CDialog {
   // A bitmap button at `rect` (left, top, right, bottom in window pixels)
   // whose four looks are cut from the screen images as `look` says, with
   // caption key `captionKey` (0: no caption).
-  void CreateButton(CBitmapBtn& button, const platform::Rect& rect, ButtonLook look,
-                    int captionKey);
+  void CreateButton(CBitmapBtn& button, const platform::Rect& rect, ButtonLook look, int captionKey);
   // A transparent label with the caption of `captionKey` (0: no text).
-  void CreateLabel(CStaticTrans& label, const platform::Rect& rect, int captionKey,
-                   DWORD align = SS_LEFT);
+  void CreateLabel(CStaticTrans& label, const platform::Rect& rect, int captionKey, DWORD align = SS_LEFT);
   // A number field in white on black, at most `limit` characters.
   void CreateField(CClrEdit& field, const platform::Rect& rect, UINT id, int limit, DWORD style);
-
-  // The buttons Enter and Escape press (null: that key does nothing).
-  void SetKeyboardButtons(CBitmapBtn* enter, CBitmapBtn* escape) {
-    enterButton_ = enter;
-    escapeButton_ = escape;
-  }
 
   // True when the command came from `button`.
   static bool IsFrom(const CWnd& button, LPARAM lParam);
@@ -83,6 +90,8 @@ class CSkinDialog : public CDialog {
   ScreenKeys keys_;
   platform::Bitmap main_;
   platform::Bitmap over_;
-  CBitmapBtn* enterButton_ = nullptr;
-  CBitmapBtn* escapeButton_ = nullptr;
+  CBitmapBtn ok_;
+  CBitmapBtn cancel_;
+  CBitmapBtn close_;
+  bool keyboardEnds_ = false;
 };

@@ -15,12 +15,10 @@ CDPIShift::~CDPIShift() { CloseStepMenu(); }
 
 int CDPIShift::OnCreate() {
   if (CSkinDialog::OnCreate() == -1) return -1;
-  CreateButton(ok_, kOkRect, ButtonLook::kPlain, 1);
-  CreateButton(cancel_, kCancelRect, ButtonLook::kPlain, 2);
-  SetKeyboardButtons(&ok_, &cancel_);
+  CreateEndButtons(kOkRect, kCancelRect, platform::Rect{});
+  FinishFromKeyboard();
   CreateButton(stepButton_, kStepRect, ButtonLook::kPlain, 0);
   stepButton_.SetCaption(step_.caption(), 0, 1);
-  CreateButton(close_, platform::Rect{}, ButtonLook::kHover, 0);
   for (std::size_t i = 0; i < labels_.size(); ++i)
     CreateLabel(labels_[i], platform::Rect{}, kLabelCaptionKeys[i]);
   return 0;
@@ -54,14 +52,6 @@ LRESULT CDPIShift::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 bool CDPIShift::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (IsFrom(ok_, lParam)) {
-    EndDialog(IDOK);
-    return true;
-  }
-  if (IsFrom(cancel_, lParam) || IsFrom(close_, lParam)) {
-    EndDialog(IDCANCEL);
-    return true;
-  }
   if (IsFrom(stepButton_, lParam)) {
     OpenStepMenu();
     return true;

@@ -40,11 +40,8 @@ class CDPIShift : public CSkinDialog {
 
   buttons::DpiShiftStep step_;
   std::unique_ptr<buttons::CBmpMenu> menu_;
-  CBitmapBtn ok_;
-  CBitmapBtn cancel_;
   CBitmapBtn stepButton_;
   // The skin has no close button or labels in this dialog: they have empty
   // rectangles and take no space.
-  CBitmapBtn close_;
   std::array<CStaticTrans, 4> labels_;
 };

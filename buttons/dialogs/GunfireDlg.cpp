@@ -26,29 +26,25 @@ CGunfireDlg::CGunfireDlg(CWnd* owner) : CSkinDialog(owner, "skin_gunfire.ini") {
 
 int CGunfireDlg::OnCreate() {
   if (CSkinDialog::OnCreate() == -1) return -1;
-  CreateButton(ok_, kOkRect, ButtonLook::kPlain, 1);
-  CreateButton(cancel_, kCancelRect, ButtonLook::kPlain, 2);
-  SetKeyboardButtons(&ok_, &cancel_);
-  CreateButton(close_, kCloseRect, ButtonLook::kHover, 0);
+  CreateEndButtons(kOkRect, kCancelRect, kCloseRect);
+  FinishFromKeyboard();
   for (std::size_t i = 0; i < kLabels.size(); ++i)
     CreateLabel(labels_[i], kLabels[i].rect, kLabels[i].captionKey);
   CreateLabel(valueLabel_, kValueLabelRect, 0);
   const std::string thumb = ProgramPath(kThumbPicture);
   slider_.Create(thumb, thumb, kSliderRect, this, buttons::GunfireValues::kSliderId);
-  slider_.SetTrackImage(kSliderRect.left, kSliderRect.top, kSliderRect.Width(),
-                        kSliderRect.Height(), MainImage());
+  slider_.SetTrackImage(kSliderRect.left, kSliderRect.top, kSliderRect.Width(), kSliderRect.Height(),
+                        MainImage());
   slider_.SetRange(buttons::GunfireValues::kSliderMin, buttons::GunfireValues::kSliderMax);
   CreateField(secondField_, kSecondFieldRect, buttons::GunfireValues::kSecondFieldId, 4,
               ES_CENTER | ES_NUMBER);
-  CreateField(firstField_, kFirstFieldRect, buttons::GunfireValues::kFirstFieldId, 3,
-              ES_CENTER | ES_NUMBER);
+  CreateField(firstField_, kFirstFieldRect, buttons::GunfireValues::kFirstFieldId, 3, ES_CENTER | ES_NUMBER);
   return 0;
 }
 
 bool CGunfireDlg::OnInitDialog() {
   CSkinDialog::OnInitDialog();
-  if (const settings::ButtonAssignment* slot = target_.Get())
-    values_ = buttons::GunfireValues::Of(*slot);
+  if (const settings::ButtonAssignment* slot = target_.Get()) values_ = buttons::GunfireValues::Of(*slot);
   slider_.SetPos(values_.slider);
   ShowSliderValue();
   firstField_.SetWindowText(std::to_string(values_.first));
@@ -82,20 +78,10 @@ void CGunfireDlg::CorrectFields() {
     secondField_.SetWindowText(*text);
 }
 
-bool CGunfireDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (IsFrom(ok_, lParam)) {
-    if (settings::ButtonAssignment* slot = target_.Get()) {
-      buttons::WriteGunfire(*slot, values_.slider, firstField_.GetWindowText(),
-                            secondField_.GetWindowText());
-    }
-    EndDialog(IDOK);
-    return true;
+void CGunfireDlg::OnAccept() {
+  if (settings::ButtonAssignment* slot = target_.Get()) {
+    buttons::WriteGunfire(*slot, values_.slider, firstField_.GetWindowText(), secondField_.GetWindowText());
   }
-  if (IsFrom(cancel_, lParam) || IsFrom(close_, lParam)) {
-    EndDialog(IDCANCEL);
-    return true;
-  }
-  return CSkinDialog::OnCommand(wParam, lParam);
 }
 
 void CGunfireDlg::OnLButtonDown(UINT flags, platform::Point point) {

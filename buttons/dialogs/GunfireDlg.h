@@ -40,7 +40,7 @@ class CGunfireDlg : public CSkinDialog {
  protected:
   int OnCreate() override;
   bool OnInitDialog() override;
-  bool OnCommand(WPARAM wParam, LPARAM lParam) override;
+  void OnAccept() override;
   void OnLButtonDown(UINT flags, platform::Point point) override;
 
  private:
@@ -49,9 +49,6 @@ class CGunfireDlg : public CSkinDialog {
 
   SlotTarget target_;
   buttons::GunfireValues values_;
-  CBitmapBtn ok_;
-  CBitmapBtn cancel_;
-  CBitmapBtn close_;
   // Caption keys 3 to 7 of the skin.
   std::array<CStaticTrans, 5> labels_;
   CStaticTrans valueLabel_;

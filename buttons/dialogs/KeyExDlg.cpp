@@ -4,9 +4,7 @@ CKeyExDlg::CKeyExDlg(CWnd* owner) : CBaseKeyPressDlg(owner, "skin_singlekey.ini"
 
 int CKeyExDlg::OnCreate() {
   if (CBaseKeyPressDlg::OnCreate() == -1) return -1;
-  CreateButton(ok_, kOkRect, ButtonLook::kPlain, 1);
-  CreateButton(cancel_, kCancelRect, ButtonLook::kPlain, 2);
-  CreateButton(close_, kCloseRect, ButtonLook::kHover, 0);
+  CreateEndButtons(kOkRect, kCancelRect, kCloseRect);
   display_.Create(this, kDisplayRect);
   display_.SetDisplayText(Skin().MacroDisplayCaption());
   CreateLabel(prompt_, kPromptRect, 14);
@@ -33,21 +31,12 @@ bool CKeyExDlg::PreTranslateMessage(MSG* msg) {
   const bool keyPressedHere = !capture_.entries().empty() && !capture_.highlighted();
   if (msg->message == WM_KEYDOWN && (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE) &&
       keyPressedHere && !UnpackKeyData(msg->lParam).previousDown) {
-    (msg->wParam == VK_RETURN ? ok_ : cancel_).Press();  // ends the dialog
+    PressEndButtonFor(msg->wParam);  // ends the dialog
     return true;
   }
   return CBaseKeyPressDlg::PreTranslateMessage(msg);
 }
 
-bool CKeyExDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (IsFrom(ok_, lParam)) {
-    if (settings::ButtonAssignment* slot = target_.Get()) capture_.WriteTo(*slot);
-    EndDialog(IDOK);
-    return true;
-  }
-  if (IsFrom(cancel_, lParam) || IsFrom(close_, lParam)) {
-    EndDialog(IDCANCEL);
-    return true;
-  }
-  return CBaseKeyPressDlg::OnCommand(wParam, lParam);
+void CKeyExDlg::OnAccept() {
+  if (settings::ButtonAssignment* slot = target_.Get()) capture_.WriteTo(*slot);
 }

@@ -37,16 +37,12 @@ class CKeyExDlg : public CBaseKeyPressDlg {
  protected:
   int OnCreate() override;
   bool OnInitDialog() override;
-  bool OnCommand(WPARAM wParam, LPARAM lParam) override;
+  void OnAccept() override;
   void OnKeyListChanged() override;
   bool PreTranslateMessage(MSG* msg) override;
 
  private:
-
   SlotTarget target_;
-  CBitmapBtn ok_;
-  CBitmapBtn cancel_;
-  CBitmapBtn close_;
   CMacroDisplay display_;
   CStaticTrans prompt_;
 };

@@ -6,10 +6,8 @@ CRenameProfileDlg::CRenameProfileDlg(CWnd* owner) : CSkinDialog(owner, "skin_sin
 
 int CRenameProfileDlg::OnCreate() {
   if (CSkinDialog::OnCreate() == -1) return -1;
-  CreateButton(ok_, kOkRect, ButtonLook::kPlain, 1);
-  CreateButton(cancel_, kCancelRect, ButtonLook::kPlain, 2);
-  SetKeyboardButtons(&ok_, &cancel_);
-  CreateButton(close_, kCloseRect, ButtonLook::kHover, 0);
+  CreateEndButtons(kOkRect, kCancelRect, kCloseRect);
+  FinishFromKeyboard();
   field_.Create(WS_CHILD | WS_VISIBLE | ES_CENTER | ES_AUTOHSCROLL, kFieldRect, this, 0);
   field_.SetTextColor(platform::MakeColorRef(255, 255, 255));
   field_.SetBackColor(platform::MakeColorRef(0, 0, 0));
@@ -37,15 +35,4 @@ void CRenameProfileDlg::FocusField() {
   field_.SetFocus();
 }
 
-bool CRenameProfileDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (IsFrom(ok_, lParam)) {
-    text_ = field_.GetWindowText();
-    EndDialog(IDOK);
-    return true;
-  }
-  if (IsFrom(cancel_, lParam) || IsFrom(close_, lParam)) {
-    EndDialog(IDCANCEL);
-    return true;
-  }
-  return CSkinDialog::OnCommand(wParam, lParam);
-}
+void CRenameProfileDlg::OnAccept() { text_ = field_.GetWindowText(); }

@@ -28,7 +28,7 @@ class CRenameProfileDlg : public CSkinDialog {
   int OnCreate() override;
   bool OnInitDialog() override;
   void OnDestroy() override;
-  bool OnCommand(WPARAM wParam, LPARAM lParam) override;
+  void OnAccept() override;
 
  private:
   // Puts the text into the field and gives it the keyboard focus.
@@ -38,8 +38,5 @@ class CRenameProfileDlg : public CSkinDialog {
   // The picture whose non-white pixels would shape the window. The dialog
   // is given none, so it stays rectangular.
   platform::Bitmap mask_;
-  CBitmapBtn ok_;
-  CBitmapBtn cancel_;
-  CBitmapBtn close_;
   CClrEdit field_;
 };

@@ -28,10 +28,8 @@ CXShoot::~CXShoot() { CloseSourceMenu(); }
 
 int CXShoot::OnCreate() {
   if (CSkinDialog::OnCreate() == -1) return -1;
-  CreateButton(ok_, kOkRect, ButtonLook::kPlain, 1);
-  CreateButton(cancel_, kCancelRect, ButtonLook::kPlain, 2);
-  SetKeyboardButtons(&ok_, &cancel_);
-  CreateButton(close_, kCloseRect, ButtonLook::kHover, 0);
+  CreateEndButtons(kOkRect, kCancelRect, kCloseRect);
+  FinishFromKeyboard();
   CreateField(trigger_, kTriggerRect, 0, kTriggerChars, ES_CENTER);
   CreateButton(source_, kSourceRect, ButtonLook::kPlain, 0);
   CreateField(firstField_, kFirstFieldRect, 0, kNumberChars, ES_CENTER | ES_NUMBER);
@@ -43,8 +41,7 @@ int CXShoot::OnCreate() {
 
 bool CXShoot::OnInitDialog() {
   CSkinDialog::OnInitDialog();
-  if (const settings::ButtonAssignment* slot = target_.Get())
-    values_ = buttons::XShootValues::Of(*slot);
+  if (const settings::ButtonAssignment* slot = target_.Get()) values_ = buttons::XShootValues::Of(*slot);
   // The values are already held: setting the texts changes none of them.
   secondField_.SetWindowText(values_.secondFieldText());
   firstField_.SetWindowText(values_.firstFieldText());
@@ -98,16 +95,11 @@ void CXShoot::NumberChanged(CClrEdit& field, bool first) {
   if (corrected) field.SetWindowText(*corrected);
 }
 
+void CXShoot::OnAccept() {
+  if (settings::ButtonAssignment* slot = target_.Get()) values_.WriteTo(*slot);
+}
+
 bool CXShoot::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (IsFrom(ok_, lParam)) {
-    if (settings::ButtonAssignment* slot = target_.Get()) values_.WriteTo(*slot);
-    EndDialog(IDOK);
-    return true;
-  }
-  if (IsFrom(cancel_, lParam) || IsFrom(close_, lParam)) {
-    EndDialog(IDCANCEL);
-    return true;
-  }
   if (IsFrom(source_, lParam)) {
     OpenSourceMenu();
     return true;
@@ -115,8 +107,7 @@ bool CXShoot::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (HIWORD(wParam) == EN_CHANGE) {
     if (IsFrom(firstField_, lParam)) NumberChanged(firstField_, true);
     if (IsFrom(secondField_, lParam)) NumberChanged(secondField_, false);
-    if (IsFrom(trigger_, lParam) && !settingTrigger_)
-      values_.TriggerTextChanged(trigger_.GetWindowText());
+    if (IsFrom(trigger_, lParam) && !settingTrigger_) values_.TriggerTextChanged(trigger_.GetWindowText());
     return true;
   }
   return CSkinDialog::OnCommand(wParam, lParam);

@@ -45,6 +45,7 @@ class CXShoot : public CSkinDialog {
   bool OnInitDialog() override;
   void OnDestroy() override;
   bool OnCommand(WPARAM wParam, LPARAM lParam) override;
+  void OnAccept() override;
   void OnLButtonDown(UINT flags, platform::Point point) override;
 
  private:
@@ -59,9 +60,6 @@ class CXShoot : public CSkinDialog {
   buttons::XShootValues values_;
   bool settingTrigger_ = false;  // the dialog itself is writing the trigger field
   std::unique_ptr<buttons::CBmpMenu> menu_;
-  CBitmapBtn ok_;
-  CBitmapBtn cancel_;
-  CBitmapBtn close_;
   CBitmapBtn source_;
   CClrEdit trigger_;
   CClrEdit firstField_;

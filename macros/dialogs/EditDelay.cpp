@@ -28,13 +28,10 @@ CEditDelay::CEditDelay(CWnd* owner) : CSkinDialog(owner, "skin_singlekey.ini", {
 
 int CEditDelay::OnCreate() {
   if (CSkinDialog::OnCreate() == -1) return -1;
-  CreateButton(ok_, kOkRect, ButtonLook::kPlain, 1);
-  CreateButton(cancel_, kCancelRect, ButtonLook::kPlain, 2);
-  SetKeyboardButtons(&ok_, &cancel_);
-  CreateButton(close_, kCloseRect, ButtonLook::kHover, 0);
+  CreateEndButtons(kOkRect, kCancelRect, kCloseRect);
+  FinishFromKeyboard();
   CreateField(field_, kFieldRect, kFieldId, kMaxChars, ES_CENTER | ES_NUMBER);
-  promptLabel_.Create(prompt_, WS_CHILD | WS_VISIBLE | SS_CENTERIMAGE | SS_LEFT, kPromptRect,
-                      this);
+  promptLabel_.Create(prompt_, WS_CHILD | WS_VISIBLE | SS_CENTERIMAGE | SS_LEFT, kPromptRect, this);
   const PurposeTexts& texts = TextsFor(purpose_);
   CreateLabel(rangeHint_, kRangeHintRect, texts.rangeHint);
   CreateLabel(stepHint_, kStepHintRect, texts.stepHint);
@@ -52,14 +49,6 @@ bool CEditDelay::OnInitDialog() {
 }
 
 bool CEditDelay::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (IsFrom(ok_, lParam)) {
-    EndDialog(IDOK);
-    return true;
-  }
-  if (IsFrom(cancel_, lParam) || IsFrom(close_, lParam)) {
-    EndDialog(IDCANCEL);
-    return true;
-  }
   if (IsFrom(field_, lParam) && HIWORD(wParam) == EN_CHANGE) {
     FieldChanged();
     return true;

@@ -57,9 +57,6 @@ class CEditDelay : public CSkinDialog {
   int value_ = 0;
   int largest_ = kDefaultLargest;
   std::string prompt_;
-  CBitmapBtn ok_;
-  CBitmapBtn cancel_;
-  CBitmapBtn close_;
   CClrEdit field_;
   CStaticTrans promptLabel_;
   CStaticTrans title_;

@@ -183,12 +183,9 @@ LRESULT CEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 bool CEdit::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
-  if (platform::stdctl::IsCtlColorMessage(message) && HandleFromLParam(lParam) == m_hWnd) {
-    auto* colors = reinterpret_cast<CTLCOLOR*>(wParam);
-    bool answered = colors != nullptr && CtlColor(*colors, message);
-    if (result) *result = answered ? 1 : 0;
-    return answered;
-  }
+  const auto own = [this](CTLCOLOR& colors, UINT request) { return CtlColor(colors, request); };
+  if (auto answered = platform::stdctl::AnswerHandedBackColors(*this, message, wParam, lParam, result, own))
+    return *answered;
   return CWnd::OnChildNotify(message, wParam, lParam, result);
 }
 
@@ -335,17 +332,8 @@ void CEdit::ClampPositions(const std::string& text) {
 bool CEdit::OnEraseBkgnd(Canvas&) { return true; }  // OnPaint covers the field
 
 void CEdit::OnPaint(Canvas& canvas) {
-  CTLCOLOR colors;
-  colors.textColor = StdLook::kWindowText;
-  colors.backColor = StdLook::kWindow;
-  colors.fillBackground = true;
-  colors.font = GetFont();
-  if (GetParentHwnd() == nullptr)
-    CtlColor(colors, WM_CTLCOLOREDIT);
-  else
-    platform::stdctl::SendToParent(*this, WM_CTLCOLOREDIT,
-                                   WPARAM(reinterpret_cast<std::uintptr_t>(&colors)),
-                                   HandleToLParam(m_hWnd));
+  const CTLCOLOR colors = platform::stdctl::AskColors(
+      *this, WM_CTLCOLOREDIT, StdLook::kWindow, [this](CTLCOLOR& c, UINT request) { return CtlColor(c, request); });
   platform::Font font = colors.font ? *colors.font : StdLook::DefaultFont();
   lastFont_ = font;
 

@@ -284,12 +284,9 @@ bool CListBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
     if (result) *result = 1;
     return true;
   }
-  if (platform::stdctl::IsCtlColorMessage(message) && HandleFromLParam(lParam) == m_hWnd) {
-    auto* colors = reinterpret_cast<CTLCOLOR*>(wParam);
-    bool answered = colors != nullptr && CtlColor(*colors, message);
-    if (result) *result = answered ? 1 : 0;
-    return answered;
-  }
+  const auto own = [this](CTLCOLOR& colors, UINT request) { return CtlColor(colors, request); };
+  if (auto answered = platform::stdctl::AnswerHandedBackColors(*this, message, wParam, lParam, result, own))
+    return *answered;
   return CWnd::OnChildNotify(message, wParam, lParam, result);
 }
 
@@ -473,17 +470,8 @@ void CListBox::OnSize(UINT type, int cx, int cy) {
 // ---- painting ------------------------------------------------------------------------------
 
 void CListBox::OnPaint(Canvas& canvas) {
-  CTLCOLOR colors;
-  colors.textColor = StdLook::kWindowText;
-  colors.backColor = StdLook::kWindow;
-  colors.fillBackground = true;
-  colors.font = GetFont();
-  if (GetParentHwnd() == nullptr)
-    CtlColor(colors, WM_CTLCOLORLISTBOX);
-  else
-    platform::stdctl::SendToParent(*this, WM_CTLCOLORLISTBOX,
-                                   WPARAM(reinterpret_cast<std::uintptr_t>(&colors)),
-                                   HandleToLParam(m_hWnd));
+  const CTLCOLOR colors = platform::stdctl::AskColors(
+      *this, WM_CTLCOLORLISTBOX, StdLook::kWindow, [this](CTLCOLOR& c, UINT request) { return CtlColor(c, request); });
 
   Rect client = GetClientRect();
   if (colors.fillBackground) canvas.FillRect(client, colors.backColor);

@@ -28,12 +28,9 @@ LRESULT CStatic::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 bool CStatic::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
-  if (platform::stdctl::IsCtlColorMessage(message) && HandleFromLParam(lParam) == m_hWnd) {
-    auto* colors = reinterpret_cast<CTLCOLOR*>(wParam);
-    bool answered = colors != nullptr && CtlColor(*colors, message);
-    if (result) *result = answered ? 1 : 0;
-    return answered;
-  }
+  const auto own = [this](CTLCOLOR& colors, UINT request) { return CtlColor(colors, request); };
+  if (auto answered = platform::stdctl::AnswerHandedBackColors(*this, message, wParam, lParam, result, own))
+    return *answered;
   return CWnd::OnChildNotify(message, wParam, lParam, result);
 }
 
@@ -52,17 +49,8 @@ void CStatic::OnEnable(bool enable) {
 }
 
 void CStatic::OnPaint(platform::Canvas& canvas) {
-  CTLCOLOR colors;
-  colors.textColor = StdLook::kWindowText;
-  colors.backColor = StdLook::kFace;
-  colors.fillBackground = true;
-  colors.font = GetFont();
-  if (GetParentHwnd() == nullptr)
-    CtlColor(colors, WM_CTLCOLORSTATIC);
-  else
-    platform::stdctl::SendToParent(*this, WM_CTLCOLORSTATIC,
-                                   WPARAM(reinterpret_cast<std::uintptr_t>(&colors)),
-                                   HandleToLParam(m_hWnd));
+  const CTLCOLOR colors = platform::stdctl::AskColors(
+      *this, WM_CTLCOLORSTATIC, StdLook::kFace, [this](CTLCOLOR& c, UINT request) { return CtlColor(c, request); });
 
   platform::Rect client = GetClientRect();
   if (colors.fillBackground) canvas.FillRect(client, colors.backColor);
