@@ -37,11 +37,12 @@ CTLCOLOR AskColors(CWnd& control, UINT message, platform::ColorRef back, Own&& o
   colors.backColor = back;
   colors.fillBackground = true;
   colors.font = control.GetFont();
-  if (control.GetParentHwnd() == nullptr)
+  if (control.GetParentHwnd() == nullptr) {
     own(colors, message);
-  else
+  } else {
     SendToParent(control, message, WPARAM(reinterpret_cast<std::uintptr_t>(&colors)),
                  HandleToLParam(control.m_hWnd));
+  }
   return colors;
 }
 

@@ -332,8 +332,9 @@ void CEdit::ClampPositions(const std::string& text) {
 bool CEdit::OnEraseBkgnd(Canvas&) { return true; }  // OnPaint covers the field
 
 void CEdit::OnPaint(Canvas& canvas) {
-  const CTLCOLOR colors = platform::stdctl::AskColors(
-      *this, WM_CTLCOLOREDIT, StdLook::kWindow, [this](CTLCOLOR& c, UINT request) { return CtlColor(c, request); });
+  const CTLCOLOR colors =
+      platform::stdctl::AskColors(*this, WM_CTLCOLOREDIT, StdLook::kWindow,
+                                  [this](CTLCOLOR& c, UINT request) { return CtlColor(c, request); });
   platform::Font font = colors.font ? *colors.font : StdLook::DefaultFont();
   lastFont_ = font;
 

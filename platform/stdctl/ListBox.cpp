@@ -470,8 +470,9 @@ void CListBox::OnSize(UINT type, int cx, int cy) {
 // ---- painting ------------------------------------------------------------------------------
 
 void CListBox::OnPaint(Canvas& canvas) {
-  const CTLCOLOR colors = platform::stdctl::AskColors(
-      *this, WM_CTLCOLORLISTBOX, StdLook::kWindow, [this](CTLCOLOR& c, UINT request) { return CtlColor(c, request); });
+  const CTLCOLOR colors =
+      platform::stdctl::AskColors(*this, WM_CTLCOLORLISTBOX, StdLook::kWindow,
+                                  [this](CTLCOLOR& c, UINT request) { return CtlColor(c, request); });
 
   Rect client = GetClientRect();
   if (colors.fillBackground) canvas.FillRect(client, colors.backColor);

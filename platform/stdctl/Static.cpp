@@ -49,8 +49,9 @@ void CStatic::OnEnable(bool enable) {
 }
 
 void CStatic::OnPaint(platform::Canvas& canvas) {
-  const CTLCOLOR colors = platform::stdctl::AskColors(
-      *this, WM_CTLCOLORSTATIC, StdLook::kFace, [this](CTLCOLOR& c, UINT request) { return CtlColor(c, request); });
+  const CTLCOLOR colors =
+      platform::stdctl::AskColors(*this, WM_CTLCOLORSTATIC, StdLook::kFace,
+                                  [this](CTLCOLOR& c, UINT request) { return CtlColor(c, request); });
 
   platform::Rect client = GetClientRect();
   if (colors.fillBackground) canvas.FillRect(client, colors.backColor);
