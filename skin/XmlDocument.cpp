@@ -52,12 +52,12 @@ class XmlDocument::Builder {
 
   void Run() {
     skin::XmlNodeReader reader(text_);
-    skin::XmlNode node;
-    skin::XmlNodeProblem nodeProblem;
-    bool hasProblem = false;
-    while (reader.Next(node, nodeProblem, hasProblem)) {
-      if (hasProblem) Problem(nodeProblem.prefix, nodeProblem.offset, nodeProblem.suffix);
-      if (hasProblem && node.kind != skin::XmlNodeKind::Invalid) break;  // cut off at the end
+    while (const auto read = reader.Next()) {
+      const skin::XmlNode& node = read->node;
+      if (const auto& problem = read->problem) {
+        Problem(problem->prefix, problem->offset, problem->suffix);
+        if (node.kind != skin::XmlNodeKind::Invalid) break;  // cut off at the end
+      }
       if (node.kind == skin::XmlNodeKind::Element) {
         StartTag(node);
       } else if (node.kind == skin::XmlNodeKind::EndTag) {
@@ -297,10 +297,9 @@ std::string XmlDocument::GetChildText() const {
 
   std::string out;
   skin::XmlNodeReader reader(content);
-  skin::XmlNode node;
-  skin::XmlNodeProblem problem;
-  bool hasProblem = false;
-  while (reader.Next(node, problem, hasProblem)) {
+  while (const auto read = reader.Next()) {
+    const skin::XmlNode& node = read->node;
+    const bool hasProblem = read->problem.has_value();
     const std::string_view raw = content.substr(node.start, node.end - node.start);
     if (node.kind == skin::XmlNodeKind::Text || node.kind == skin::XmlNodeKind::Whitespace) {
       out += skin::DecodeCharacterReferences(raw);

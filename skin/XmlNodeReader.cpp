@@ -42,6 +42,138 @@ std::size_t FindTagEnd(std::string_view s, std::size_t from) {
   return npos;
 }
 
+// A node starting at `start` whose kind is `kind`; its end is set by the
+// reader of its construct.
+XmlNode NodeAt(std::size_t start, XmlNodeKind kind) {
+  XmlNode node;
+  node.start = start;
+  node.kind = kind;
+  return node;
+}
+
+// The node runs to the end of the text without its closing characters.
+XmlNodeRead Unterminated(std::string_view s, XmlNode node, const char* what) {
+  node.end = s.size();
+  return {node, XmlNodeProblem{what, " unterminated", node.start}};
+}
+
+// A bad "<" construct: skipped to the first ">" from `from` (or the end).
+XmlNodeRead Skipped(std::string_view s, XmlNode node, std::size_t from, const char* what) {
+  const std::size_t gt = s.find('>', from);
+  node.kind = XmlNodeKind::Invalid;
+  node.end = gt == npos ? s.size() : gt + 1;
+  return {node, XmlNodeProblem{std::string("Incorrect ") + what, "", node.start}};
+}
+
+// The node ends after the first `close` from `from`.
+XmlNodeRead Until(std::string_view s, XmlNode node, std::size_t from, std::string_view close,
+                  const char* what) {
+  const std::size_t at = s.find(close, from);
+  if (at == npos) return Unterminated(s, node, what);
+  node.end = at + close.size();
+  return {node, std::nullopt};
+}
+
+// Text up to the next "<": Whitespace when it holds only blanks.
+XmlNodeRead ReadText(std::string_view s, std::size_t p) {
+  XmlNode node = NodeAt(p, XmlNodeKind::Whitespace);
+  const std::size_t lt = s.find('<', p);
+  node.end = lt == npos ? s.size() : lt;
+  for (std::size_t i = p; i < node.end; ++i) {
+    if (!IsSpace(s[i])) {
+      node.kind = XmlNodeKind::Text;
+      break;
+    }
+  }
+  return {node, std::nullopt};
+}
+
+// "</name ...>".
+XmlNodeRead ReadEndTag(std::string_view s, std::size_t p) {
+  XmlNode node = NodeAt(p, XmlNodeKind::EndTag);
+  node.name = XmlNodeReader::NameAt(s, p + 2);
+  return Until(s, node, p + 2, ">", "Element end tag");
+}
+
+// "<?...?>".
+XmlNodeRead ReadProcessingInstruction(std::string_view s, std::size_t p) {
+  return Until(s, NodeAt(p, XmlNodeKind::ProcessingInstruction), p + 2, "?>", "Processing instruction");
+}
+
+// "<!--...-->"; `p` is at the "<".
+XmlNodeRead ReadComment(std::string_view s, std::size_t p) {
+  const XmlNode node = NodeAt(p, XmlNodeKind::Comment);
+  if (p + 3 >= s.size()) return Unterminated(s, node, "Comment");
+  if (s[p + 3] != '-') return Skipped(s, node, p + 2, "comment tag");
+  return Until(s, node, p + 4, "-->", "Comment");
+}
+
+// "<![CDATA[...]]>". A text that ends inside "CDATA[" itself is a cut-off
+// section; anything else after "<![" is a bad tag.
+XmlNodeRead ReadCData(std::string_view s, std::size_t p) {
+  constexpr std::string_view kOpen = "CDATA[";
+  const XmlNode node = NodeAt(p, XmlNodeKind::CData);
+  const std::string_view rest = s.substr(p + 3, kOpen.size());
+  if (rest == kOpen) return Until(s, node, p + 3 + kOpen.size(), "]]>", "CDATA Section");
+  const bool cutInOpening = !rest.empty() && rest.size() < kOpen.size() &&
+                            kOpen.substr(0, rest.size()) == rest && p + 3 + rest.size() == s.size();
+  if (cutInOpening) return Unterminated(s, node, "CDATA Section");
+  return Skipped(s, node, p + 2, "tag");
+}
+
+// "<!DOCTYPE ...>", with an internal subset in "[...]" that may hold ">".
+XmlNodeRead ReadDocType(std::string_view s, std::size_t p) {
+  XmlNode node = NodeAt(p, XmlNodeKind::DocType);
+  const std::size_t stop = s.find_first_of("[>", p + 2);
+  std::size_t gt = npos;
+  if (stop != npos && s[stop] == '>') {
+    gt = stop;
+  } else if (stop != npos) {
+    const std::size_t bracket = s.find(']', stop);
+    if (bracket != npos) gt = s.find('>', bracket);
+  }
+  if (gt == npos) return Unterminated(s, node, "Doctype");
+  node.end = gt + 1;
+  return {node, std::nullopt};
+}
+
+// "<!" and what follows it: comment, CDATA section, doctype or declaration.
+XmlNodeRead ReadMarkupDeclaration(std::string_view s, std::size_t p) {
+  if (p + 2 >= s.size()) return Unterminated(s, NodeAt(p, XmlNodeKind::Invalid), "tag");
+  switch (s[p + 2]) {
+    case '-': return ReadComment(s, p);
+    case '[': return ReadCData(s, p);
+    case 'D': return ReadDocType(s, p);
+    case 'E':
+    case 'A':
+    case 'N': return Until(s, NodeAt(p, XmlNodeKind::Declaration), p + 2, ">", "tag");
+    default: return Skipped(s, NodeAt(p, XmlNodeKind::Invalid), p + 2, "! tag");
+  }
+}
+
+// "<name ...>" or "<name .../>"; a ">" inside a quoted value does not end it.
+XmlNodeRead ReadElement(std::string_view s, std::size_t p) {
+  XmlNode node = NodeAt(p, XmlNodeKind::Element);
+  node.name = XmlNodeReader::NameAt(s, p + 1);
+  const std::size_t gt = FindTagEnd(s, p + 1);
+  if (gt == npos) return Unterminated(s, node, "Element tag");
+  node.end = gt + 1;
+  node.empty = s[gt - 1] == '/';
+  return {node, std::nullopt};
+}
+
+// The node at `p`, chosen by its first two characters.
+XmlNodeRead ReadNode(std::string_view s, std::size_t p) {
+  if (s[p] != '<') return ReadText(s, p);
+  if (p + 1 >= s.size()) return Unterminated(s, NodeAt(p, XmlNodeKind::Invalid), "tag");
+  const char c = s[p + 1];
+  if (c == '/') return ReadEndTag(s, p);
+  if (c == '?') return ReadProcessingInstruction(s, p);
+  if (c == '!') return ReadMarkupDeclaration(s, p);
+  if (CanStartName(c)) return ReadElement(s, p);
+  return Skipped(s, NodeAt(p, XmlNodeKind::Invalid), p + 1, "tag name character");
+}
+
 }  // namespace
 
 std::string_view XmlNodeReader::NameAt(std::string_view text, std::size_t pos) {
@@ -50,131 +182,11 @@ std::string_view XmlNodeReader::NameAt(std::string_view text, std::size_t pos) {
   return text.substr(pos, end - pos);
 }
 
-void XmlNodeReader::Skip(XmlNode& node, std::size_t from, const char* what,
-                         XmlNodeProblem& problem) {
-  const std::size_t gt = text_.find('>', from);
-  node.kind = XmlNodeKind::Invalid;
-  node.end = gt == npos ? text_.size() : gt + 1;
-  problem.prefix = std::string("Incorrect ") + what;
-  problem.suffix.clear();
-  problem.offset = node.start;
-}
-
-bool XmlNodeReader::Unterminated(XmlNode& node, const char* kind, XmlNodeProblem& problem) {
-  node.end = text_.size();
-  problem.prefix = kind;
-  problem.suffix = " unterminated";
-  problem.offset = node.start;
-  return true;
-}
-
-bool XmlNodeReader::Next(XmlNode& node, XmlNodeProblem& problem, bool& hasProblem) {
-  hasProblem = false;
-  if (pos_ >= text_.size()) return false;
-  const std::size_t p = pos_;
-  node = XmlNode{};
-  node.start = p;
-  const std::string_view s = text_;
-
-  if (s[p] != '<') {
-    const std::size_t lt = s.find('<', p);
-    node.end = lt == npos ? s.size() : lt;
-    node.kind = XmlNodeKind::Whitespace;
-    for (std::size_t i = p; i < node.end; ++i) {
-      if (!IsSpace(s[i])) {
-        node.kind = XmlNodeKind::Text;
-        break;
-      }
-    }
-    pos_ = node.end;
-    return true;
-  }
-
-  // Finds `close` from `from`; sets the node's end after it, or reports the
-  // node as cut off.
-  auto until = [&](std::size_t from, std::string_view close, XmlNodeKind kind, const char* name) {
-    node.kind = kind;
-    const std::size_t at = s.find(close, from);
-    if (at == npos) {
-      hasProblem = Unterminated(node, name, problem);
-    } else {
-      node.end = at + close.size();
-    }
-  };
-
-  if (p + 1 >= s.size()) {
-    node.kind = XmlNodeKind::Invalid;
-    hasProblem = Unterminated(node, "tag", problem);
-  } else if (s[p + 1] == '/') {
-    node.name = NameAt(s, p + 2);
-    until(p + 2, ">", XmlNodeKind::EndTag, "Element end tag");
-  } else if (s[p + 1] == '?') {
-    until(p + 2, "?>", XmlNodeKind::ProcessingInstruction, "Processing instruction");
-  } else if (s[p + 1] == '!') {
-    const char c = p + 2 < s.size() ? s[p + 2] : '\0';
-    if (p + 2 >= s.size()) {
-      node.kind = XmlNodeKind::Invalid;
-      hasProblem = Unterminated(node, "tag", problem);
-    } else if (c == '-') {
-      if (p + 3 >= s.size()) {
-        node.kind = XmlNodeKind::Comment;
-        hasProblem = Unterminated(node, "Comment", problem);
-      } else if (s[p + 3] == '-') {
-        until(p + 4, "-->", XmlNodeKind::Comment, "Comment");
-      } else {
-        Skip(node, p + 2, "comment tag", problem);
-        hasProblem = true;
-      }
-    } else if (c == '[') {
-      constexpr std::string_view kOpen = "CDATA[";
-      const std::string_view rest = s.substr(p + 3, kOpen.size());
-      if (rest == kOpen) {
-        until(p + 3 + kOpen.size(), "]]>", XmlNodeKind::CData, "CDATA Section");
-      } else if (!rest.empty() && rest.size() < kOpen.size() && kOpen.substr(0, rest.size()) == rest &&
-                 p + 3 + rest.size() == s.size()) {
-        node.kind = XmlNodeKind::CData;
-        hasProblem = Unterminated(node, "CDATA Section", problem);
-      } else {
-        Skip(node, p + 2, "tag", problem);
-        hasProblem = true;
-      }
-    } else if (c == 'D') {
-      node.kind = XmlNodeKind::DocType;
-      const std::size_t stop = s.find_first_of("[>", p + 2);
-      std::size_t gt = npos;
-      if (stop != npos && s[stop] == '>') {
-        gt = stop;
-      } else if (stop != npos) {
-        const std::size_t bracket = s.find(']', stop);
-        if (bracket != npos) gt = s.find('>', bracket);
-      }
-      if (gt == npos) {
-        hasProblem = Unterminated(node, "Doctype", problem);
-      } else {
-        node.end = gt + 1;
-      }
-    } else if (c == 'E' || c == 'A' || c == 'N') {
-      until(p + 2, ">", XmlNodeKind::Declaration, "tag");
-    } else {
-      Skip(node, p + 2, "! tag", problem);
-      hasProblem = true;
-    }
-  } else if (CanStartName(s[p + 1])) {
-    node.kind = XmlNodeKind::Element;
-    node.name = NameAt(s, p + 1);
-    const std::size_t gt = FindTagEnd(s, p + 1);
-    if (gt == npos) {
-      hasProblem = Unterminated(node, "Element tag", problem);
-    } else {
-      node.end = gt + 1;
-      node.empty = s[gt - 1] == '/';
-    }
-  } else {
-    Skip(node, p + 1, "tag name character", problem);
-    hasProblem = true;
-  }
-  pos_ = node.end;
-  return true;
+std::optional<XmlNodeRead> XmlNodeReader::Next() {
+  if (pos_ >= text_.size()) return std::nullopt;
+  XmlNodeRead read = ReadNode(text_, pos_);
+  pos_ = read.node.end;
+  return read;
 }
 
 }  // namespace skin

@@ -4,6 +4,7 @@
 // skipped and described, and the reader goes on after it.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,23 +39,25 @@ struct XmlNodeProblem {
   std::size_t offset = 0;
 };
 
+// One node read. A bad node comes as Invalid with its problem; a node the
+// text ends inside keeps its kind and comes with its problem too.
+struct XmlNodeRead {
+  XmlNode node;
+  std::optional<XmlNodeProblem> problem;
+};
+
 class XmlNodeReader {
  public:
   explicit XmlNodeReader(std::string_view text) : text_(text) {}
 
-  // Reads the node at the current position and moves past it; false at the
-  // end of the text. When the node is bad or cut off, problem is filled and
-  // hasProblem set (the node is still returned, as Invalid, or with its
-  // kind when the text ends inside it).
-  bool Next(XmlNode& node, XmlNodeProblem& problem, bool& hasProblem);
+  // The node at the current position, moving past it; nothing at the end of
+  // the text.
+  std::optional<XmlNodeRead> Next();
 
   // The tag name starting at offset pos.
   static std::string_view NameAt(std::string_view text, std::size_t pos);
 
  private:
-  void Skip(XmlNode& node, std::size_t from, const char* what, XmlNodeProblem& problem);
-  bool Unterminated(XmlNode& node, const char* kind, XmlNodeProblem& problem);
-
   std::string_view text_;
   std::size_t pos_ = 0;
 };
