@@ -1,8 +1,5 @@
 #include "app/ConfigDlg.h"
 
-#include <unistd.h>
-
-#include <climits>
 #include <cstdio>
 
 #include "app/CommandTable.h"
@@ -29,6 +26,7 @@
 #include "platform/os/FileSystem.h"
 #include "platform/os/Folders.h"
 #include "platform/os/Process.h"
+#include "platform/os/WorkingFolder.h"
 #include "platform/stdctl/MessageBoxDlg.h"
 #include "settings/MouseSettings.h"
 #include "skin/CaptionFace.h"
@@ -46,11 +44,6 @@ constexpr platform::Rect kTotalDelayArea{78, 462, 382, 492};
 constexpr platform::Rect kCountersArea{560, 470, 670, 510};
 constexpr char kHelpWindowTitle[] = "HTML Help";
 constexpr char kHelpFileName[] = "Vexlincfg.chm";
-
-std::string CurrentDirectory() {
-  char buffer[PATH_MAX];
-  return ::getcwd(buffer, sizeof buffer) ? std::string(buffer) : std::string();
-}
 
 }  // namespace
 
@@ -85,11 +78,12 @@ CConfigDlg::~CConfigDlg() {
 int CConfigDlg::OnCreate() {
   if (CDialog::OnCreate() == -1) return -1;
   const std::string programFolder = platform::os::ProgramFolder();
-  savedDirectory_ = CurrentDirectory();
-  if (::chdir(programFolder.c_str()) != 0) {
-    // The program finds its files by full paths; the working directory only
-    // matters to what it starts.
-  }
+  // The program finds its files by full paths; only the programs it starts
+  // see the working folder. Where it cannot be changed they start in the
+  // folder the program was started from: reported, and the program goes on.
+  savedDirectory_ = platform::os::WorkingFolder();
+  if (!platform::os::SetWorkingFolder(programFolder))
+    std::fprintf(stderr, "brontel-config: cannot change the working folder to %s\n", programFolder.c_str());
   languageFile_ = LanguageFilePath(programFolder);
   LoadCaptionFaceName(languageFile_);
   msText_ = LookupText(languageFile_, "BUTTONPAGE", "MS");
@@ -149,9 +143,10 @@ void CConfigDlg::OnDestroy() {
   hook.RemoveHook();
   ClosePopupMenu();
   CloseMacroNameList();
-  if (!savedDirectory_.empty() && ::chdir(savedDirectory_.c_str()) != 0) {
-    // Nothing to do: the process is ending with the window.
-  }
+  // Back to the folder the program was started from. The process ends with
+  // this window and starts nothing more, so a failure (the folder is gone)
+  // changes nothing and is ignored.
+  if (!savedDirectory_.empty()) static_cast<void>(platform::os::SetWorkingFolder(savedDirectory_));
 }
 
 // ---- operations --------------------------------------------------------------------

@@ -100,10 +100,13 @@ int CreateTemporary(const std::string& folder, const std::string& base, std::str
   return -1;
 }
 
+// Puts the folder's new entry on disk. Called after the rename, when the
+// file is already replaced and nothing can be undone: a failure only means
+// the replacement may not survive a power cut, so it is ignored.
 void SyncFolder(const std::string& folder) {
   const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
-  fsync(fd);
+  static_cast<void>(fsync(fd));
   close(fd);
 }
 
