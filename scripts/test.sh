@@ -26,7 +26,8 @@ run_journeys() {
   (cd "$dir" && ctest --output-on-failure -j "$jobs" --rerun-failed)
 }
 
-./scripts/build.sh build
+# Warnings are errors in this build (none are allowed in the tree).
+./scripts/build.sh build -DBRONTEL_WERROR=ON
 (cd build && ctest --output-on-failure -j "$jobs" -LE e2e)
 run_journeys build
 
