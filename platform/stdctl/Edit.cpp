@@ -114,13 +114,6 @@ void CEdit::SetSel(int start, int end, bool) {
   Invalidate();
 }
 
-void CEdit::GetSel(int& start, int& end) const {
-  start = SelStart();
-  end = SelEnd();
-}
-
-void CEdit::ReplaceSel(std::string_view text) { Edit(text, false); }
-
 bool CEdit::Accepts(UINT ch) const {
   if (ch < 0x20 || ch == 0x7F) return false;
   if ((GetStyle() & ES_NUMBER) && (ch < '0' || ch > '9')) return false;

@@ -32,16 +32,11 @@ class CEdit : public CWnd {
 
   // At most `chars` characters can be typed; 0 means the largest limit.
   void LimitText(int chars = 0);
-  void SetLimitText(int chars) { LimitText(chars); }
-  int GetLimitText() const { return limit_; }
 
   // Selection from `start` to `end` (the caret sits at `end`); -1 as start
   // removes the selection, -1 as end means the end of the text.
   void SetSel(int start, int end, bool noScroll = false);
-  void GetSel(int& start, int& end) const;
   int CaretPos() const { return caret_; }
-  // Replaces the selection with `text` as typing would (not filtered).
-  void ReplaceSel(std::string_view text);
 
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   bool OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;

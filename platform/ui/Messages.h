@@ -51,25 +51,17 @@ inline constexpr UINT WM_KILLFOCUS = 0x0008;
 inline constexpr UINT WM_ENABLE = 0x000A;
 inline constexpr UINT WM_SETTEXT = 0x000C;
 inline constexpr UINT WM_GETTEXT = 0x000D;
-inline constexpr UINT WM_GETTEXTLENGTH = 0x000E;
 inline constexpr UINT WM_PAINT = 0x000F;
 inline constexpr UINT WM_CLOSE = 0x0010;
 inline constexpr UINT WM_QUIT = 0x0012;
 inline constexpr UINT WM_ERASEBKGND = 0x0014;
 inline constexpr UINT WM_SHOWWINDOW = 0x0018;
-inline constexpr UINT WM_ACTIVATEAPP = 0x001C;
-inline constexpr UINT WM_SETCURSOR = 0x0020;
 inline constexpr UINT WM_DRAWITEM = 0x002B;
 inline constexpr UINT WM_MEASUREITEM = 0x002C;
 inline constexpr UINT WM_SETFONT = 0x0030;
 inline constexpr UINT WM_GETFONT = 0x0031;
-inline constexpr UINT WM_QUERYDRAGICON = 0x0037;
-inline constexpr UINT WM_NCDESTROY = 0x0082;
 inline constexpr UINT WM_NCHITTEST = 0x0084;
-inline constexpr UINT WM_GETDLGCODE = 0x0087;
-inline constexpr UINT WM_NCMOUSEMOVE = 0x00A0;
 inline constexpr UINT WM_NCLBUTTONDOWN = 0x00A1;
-inline constexpr UINT WM_NCLBUTTONUP = 0x00A2;
 inline constexpr UINT WM_KEYDOWN = 0x0100;
 inline constexpr UINT WM_KEYUP = 0x0101;
 inline constexpr UINT WM_CHAR = 0x0102;
@@ -103,7 +95,6 @@ inline constexpr UINT WM_MOUSEWHEEL = 0x020A;
 inline constexpr UINT WM_CAPTURECHANGED = 0x0215;
 inline constexpr UINT WM_MOUSELEAVE = 0x02A3;
 inline constexpr UINT WM_USER = 0x0400;
-inline constexpr UINT WM_APP = 0x8000;
 
 // List box messages (sent to a list box control).
 inline constexpr UINT LB_ADDSTRING = 0x0180;
@@ -141,68 +132,38 @@ inline constexpr int BST_FOCUS = 8;
 // ---- notification codes (high word of a WM_COMMAND wParam) -----------------
 
 inline constexpr UINT BN_CLICKED = 0;
-inline constexpr UINT BN_DOUBLECLICKED = 5;
 inline constexpr UINT LBN_SELCHANGE = 1;
 inline constexpr UINT LBN_DBLCLK = 2;
-inline constexpr UINT LBN_SELCANCEL = 3;
-inline constexpr UINT LBN_SETFOCUS = 4;
-inline constexpr UINT LBN_KILLFOCUS = 5;
-inline constexpr UINT EN_SETFOCUS = 0x0100;
-inline constexpr UINT EN_KILLFOCUS = 0x0200;
 inline constexpr UINT EN_CHANGE = 0x0300;
-inline constexpr UINT EN_UPDATE = 0x0400;
-inline constexpr UINT EN_MAXTEXT = 0x0501;
 
 // Dialog results and the standard command identifiers.
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
-inline constexpr int IDABORT = 3;
-inline constexpr int IDRETRY = 4;
-inline constexpr int IDIGNORE = 5;
-inline constexpr int IDYES = 6;
-inline constexpr int IDNO = 7;
 
 // Owner drawing: control types, item actions and item states.
 inline constexpr UINT ODT_LISTBOX = 2;
 inline constexpr UINT ODT_BUTTON = 4;
-inline constexpr UINT ODT_STATIC = 5;
 inline constexpr UINT ODA_DRAWENTIRE = 0x0001;
 inline constexpr UINT ODA_SELECT = 0x0002;
 inline constexpr UINT ODA_FOCUS = 0x0004;
 inline constexpr UINT ODS_SELECTED = 0x0001;
-inline constexpr UINT ODS_GRAYED = 0x0002;
 inline constexpr UINT ODS_DISABLED = 0x0004;
 inline constexpr UINT ODS_CHECKED = 0x0008;
 inline constexpr UINT ODS_FOCUS = 0x0010;
 
-// Scroll bar codes (low word of WM_HSCROLL/WM_VSCROLL wParam).
-inline constexpr UINT SB_LINEUP = 0;
-inline constexpr UINT SB_LINEDOWN = 1;
-inline constexpr UINT SB_PAGEUP = 2;
-inline constexpr UINT SB_PAGEDOWN = 3;
-inline constexpr UINT SB_THUMBPOSITION = 4;
-inline constexpr UINT SB_THUMBTRACK = 5;
-inline constexpr UINT SB_TOP = 6;
-inline constexpr UINT SB_BOTTOM = 7;
-inline constexpr UINT SB_ENDSCROLL = 8;
-
 // ---- hit test, system command, show, position and activation codes ---------
 
 inline constexpr LRESULT HTTRANSPARENT = -1;
-inline constexpr LRESULT HTNOWHERE = 0;
 inline constexpr LRESULT HTCLIENT = 1;
 inline constexpr LRESULT HTCAPTION = 2;
 
-inline constexpr UINT SC_MOVE = 0xF010;
 inline constexpr UINT SC_MINIMIZE = 0xF020;
-inline constexpr UINT SC_MAXIMIZE = 0xF030;
 inline constexpr UINT SC_CLOSE = 0xF060;
 inline constexpr UINT SC_RESTORE = 0xF120;
 
 inline constexpr int SW_HIDE = 0;
 inline constexpr int SW_SHOWNORMAL = 1;
 inline constexpr int SW_SHOWMINIMIZED = 2;
-inline constexpr int SW_SHOWNOACTIVATE = 4;
 inline constexpr int SW_SHOW = 5;
 inline constexpr int SW_MINIMIZE = 6;
 inline constexpr int SW_SHOWNA = 8;
@@ -240,40 +201,24 @@ inline constexpr DWORD TME_LEAVE = 0x00000002;
 inline constexpr DWORD TME_CANCEL = 0x80000000;
 
 // Key data flags: the high word of a key message's lParam.
-inline constexpr UINT KF_EXTENDED = 0x0100;
-inline constexpr UINT KF_ALTDOWN = 0x2000;
 inline constexpr UINT KF_REPEAT = 0x4000;
-inline constexpr UINT KF_UP = 0x8000;
 
 // ---- style bits ------------------------------------------------------------
 
-inline constexpr DWORD WS_OVERLAPPED = 0x00000000;
 inline constexpr DWORD WS_POPUP = 0x80000000;
 inline constexpr DWORD WS_CHILD = 0x40000000;
-inline constexpr DWORD WS_MINIMIZE = 0x20000000;
 inline constexpr DWORD WS_VISIBLE = 0x10000000;
 inline constexpr DWORD WS_DISABLED = 0x08000000;
-inline constexpr DWORD WS_CLIPSIBLINGS = 0x04000000;
-inline constexpr DWORD WS_CLIPCHILDREN = 0x02000000;
-inline constexpr DWORD WS_CAPTION = 0x00C00000;
 inline constexpr DWORD WS_BORDER = 0x00800000;
-inline constexpr DWORD WS_DLGFRAME = 0x00400000;
 inline constexpr DWORD WS_VSCROLL = 0x00200000;
-inline constexpr DWORD WS_HSCROLL = 0x00100000;
-inline constexpr DWORD WS_SYSMENU = 0x00080000;
-inline constexpr DWORD WS_THICKFRAME = 0x00040000;
-inline constexpr DWORD WS_GROUP = 0x00020000;
 inline constexpr DWORD WS_TABSTOP = 0x00010000;
 inline constexpr DWORD WS_MINIMIZEBOX = 0x00020000;
-inline constexpr DWORD WS_MAXIMIZEBOX = 0x00010000;
 
 inline constexpr DWORD WS_EX_TOPMOST = 0x00000008;
-inline constexpr DWORD WS_EX_TRANSPARENT = 0x00000020;
 inline constexpr DWORD WS_EX_TOOLWINDOW = 0x00000080;
 
 inline constexpr DWORD BS_PUSHBUTTON = 0x0;
 inline constexpr DWORD BS_DEFPUSHBUTTON = 0x1;
-inline constexpr DWORD BS_CHECKBOX = 0x2;
 inline constexpr DWORD BS_AUTOCHECKBOX = 0x3;
 inline constexpr DWORD BS_RADIOBUTTON = 0x4;
 inline constexpr DWORD BS_AUTORADIOBUTTON = 0x9;
@@ -299,20 +244,15 @@ inline constexpr DWORD LBS_SORT = 0x0002;
 inline constexpr DWORD LBS_OWNERDRAWFIXED = 0x0010;
 inline constexpr DWORD LBS_OWNERDRAWVARIABLE = 0x0020;
 inline constexpr DWORD LBS_HASSTRINGS = 0x0040;
-inline constexpr DWORD LBS_NOINTEGRALHEIGHT = 0x0100;
 
 // ---- virtual keys ----------------------------------------------------------
 // Letters and digits are their upper-case ASCII codes ('A' .. 'Z', '0' .. '9').
 
 inline constexpr UINT VK_LBUTTON = 0x01;
 inline constexpr UINT VK_RBUTTON = 0x02;
-inline constexpr UINT VK_CANCEL = 0x03;
 inline constexpr UINT VK_MBUTTON = 0x04;
-inline constexpr UINT VK_XBUTTON1 = 0x05;
-inline constexpr UINT VK_XBUTTON2 = 0x06;
 inline constexpr UINT VK_BACK = 0x08;
 inline constexpr UINT VK_TAB = 0x09;
-inline constexpr UINT VK_CLEAR = 0x0C;
 inline constexpr UINT VK_RETURN = 0x0D;
 inline constexpr UINT VK_SHIFT = 0x10;
 inline constexpr UINT VK_CONTROL = 0x11;
@@ -338,11 +278,10 @@ inline constexpr UINT VK_APPS = 0x5D;
 inline constexpr UINT VK_NUMPAD0 = 0x60;  // .. VK_NUMPAD9 = 0x69
 inline constexpr UINT VK_MULTIPLY = 0x6A;
 inline constexpr UINT VK_ADD = 0x6B;
-inline constexpr UINT VK_SEPARATOR = 0x6C;
 inline constexpr UINT VK_SUBTRACT = 0x6D;
 inline constexpr UINT VK_DECIMAL = 0x6E;
 inline constexpr UINT VK_DIVIDE = 0x6F;
-inline constexpr UINT VK_F1 = 0x70;  // .. VK_F24 = 0x87
+inline constexpr UINT VK_F1 = 0x70;
 inline constexpr UINT VK_F2 = 0x71;
 inline constexpr UINT VK_F3 = 0x72;
 inline constexpr UINT VK_F4 = 0x73;
@@ -354,7 +293,6 @@ inline constexpr UINT VK_F9 = 0x78;
 inline constexpr UINT VK_F10 = 0x79;
 inline constexpr UINT VK_F11 = 0x7A;
 inline constexpr UINT VK_F12 = 0x7B;
-inline constexpr UINT VK_F24 = 0x87;
 inline constexpr UINT VK_NUMLOCK = 0x90;
 inline constexpr UINT VK_SCROLL = 0x91;
 inline constexpr UINT VK_LSHIFT = 0xA0;
@@ -363,12 +301,6 @@ inline constexpr UINT VK_LCONTROL = 0xA2;
 inline constexpr UINT VK_RCONTROL = 0xA3;
 inline constexpr UINT VK_LMENU = 0xA4;
 inline constexpr UINT VK_RMENU = 0xA5;
-inline constexpr UINT VK_BROWSER_BACK = 0xA6;
-inline constexpr UINT VK_BROWSER_FORWARD = 0xA7;
-inline constexpr UINT VK_BROWSER_REFRESH = 0xA8;
-inline constexpr UINT VK_BROWSER_STOP = 0xA9;
-inline constexpr UINT VK_BROWSER_SEARCH = 0xAA;
-inline constexpr UINT VK_BROWSER_FAVORITES = 0xAB;
 inline constexpr UINT VK_BROWSER_HOME = 0xAC;
 inline constexpr UINT VK_VOLUME_MUTE = 0xAD;
 inline constexpr UINT VK_VOLUME_DOWN = 0xAE;
@@ -399,8 +331,6 @@ constexpr DWORD MAKELONG(unsigned low, unsigned high) {
 }
 constexpr WORD LOWORD(std::uint64_t v) { return WORD(v & 0xFFFF); }
 constexpr WORD HIWORD(std::uint64_t v) { return WORD((v >> 16) & 0xFFFF); }
-constexpr BYTE LOBYTE(std::uint64_t v) { return BYTE(v & 0xFF); }
-constexpr BYTE HIBYTE(std::uint64_t v) { return BYTE((v >> 8) & 0xFF); }
 constexpr WPARAM MAKEWPARAM(unsigned low, unsigned high) { return WPARAM(MAKELONG(low, high)); }
 constexpr LPARAM MAKELPARAM(unsigned low, unsigned high) { return LPARAM(MAKELONG(low, high)); }
 // Signed coordinates packed in the two words of an lParam (mouse messages).

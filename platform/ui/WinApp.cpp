@@ -11,7 +11,6 @@ CWinApp::~CWinApp() {
 }
 
 CWinApp* CWinApp::Current() { return g_app; }
-CWinApp* AfxGetApp() { return g_app; }
 
 int CWinApp::Execute() {
   g_app = this;

@@ -37,4 +37,3 @@ class CWinApp {
   int quitCode_ = 0;
 };
 
-CWinApp* AfxGetApp();

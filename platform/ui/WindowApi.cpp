@@ -140,7 +140,6 @@ bool ReleaseCapture() { return FocusManager::Get().ReleaseCapture(); }
 HWND GetFocus() { return FocusManager::Get().Focus(); }
 HWND SetFocus(HWND hWnd) { return FocusManager::Get().SetFocus(hWnd); }
 HWND GetActiveWindow() { return FocusManager::Get().Active(); }
-HWND GetForegroundWindow() { return FocusManager::Get().Active(); }
 
 bool TrackMouseEvent(TRACKMOUSEEVENT* tme) {
   if (!tme || !IsWindow(tme->hwndTrack)) return false;
@@ -173,7 +172,6 @@ bool GetCursorPos(platform::Point* p) {
 }
 
 short GetKeyState(int vk) { return platform::InputRouter::Get().KeyState(vk); }
-short GetAsyncKeyState(int vk) { return platform::InputRouter::Get().KeyState(vk); }
 
 platform::Rect GetWorkArea() {
   if (platform::Backend* b = platform::GetBackend()) return b->WorkArea();

@@ -137,18 +137,9 @@ int CWnd::GetDlgCtrlID() const {
   return n ? n->id : 0;
 }
 
-void CWnd::SetDlgCtrlID(int id) {
-  if (WindowNode* n = NodeOf(m_hWnd)) n->id = id;
-}
-
 DWORD CWnd::GetStyle() const {
   WindowNode* n = NodeOf(m_hWnd);
   return n ? n->style : 0;
-}
-
-DWORD CWnd::GetExStyle() const {
-  WindowNode* n = NodeOf(m_hWnd);
-  return n ? n->exStyle : 0;
 }
 
 void CWnd::ModifyStyle(DWORD remove, DWORD add) {

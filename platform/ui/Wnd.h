@@ -155,9 +155,7 @@ class CWnd {
   std::vector<HWND> GetChildren() const;
   CWnd* GetDlgItem(int id) const;
   int GetDlgCtrlID() const;
-  void SetDlgCtrlID(int id);
   DWORD GetStyle() const;
-  DWORD GetExStyle() const;
   // Removes then adds style bits; visibility and enabling through the bits
   // take effect as ShowWindow/EnableWindow would, without their messages.
   void ModifyStyle(DWORD remove, DWORD add);
@@ -193,7 +191,7 @@ class CWnd {
   void SetWindowIcon(const platform::Bitmap& picture);
 
   // ---- state ---------------------------------------------------------------
-  // SW_SHOW, SW_SHOWNA, SW_SHOWNOACTIVATE, SW_HIDE, SW_MINIMIZE, SW_RESTORE,
+  // SW_SHOW, SW_SHOWNA, SW_HIDE, SW_MINIMIZE, SW_RESTORE,
   // SW_SHOWNORMAL. Returns whether the window was visible before.
   bool ShowWindow(int cmd);
   // Visible itself and every ancestor.
@@ -208,7 +206,6 @@ class CWnd {
   void SetWindowText(std::string_view text);
   std::string GetWindowText() const;
   void GetWindowText(std::string& out) const { out = GetWindowText(); }
-  int GetWindowTextLength() const { return int(GetWindowText().size()); }
   // A font the window's drawing uses (not owned); null: the layer's default.
   // Sends WM_SETFONT.
   void SetFont(const platform::Font* font, bool redraw = true);
@@ -278,7 +275,7 @@ class CWnd {
   virtual LRESULT OnNcHitTest(platform::Point screenPoint);
   virtual void OnNcLButtonDown(UINT hitTest, platform::Point screenPoint);
   // Keys: virtual key, repeat count, flags = high word of the key data
-  // (scan code in the low byte, KF_EXTENDED, KF_ALTDOWN, KF_REPEAT, KF_UP).
+  // (scan code in the low byte, then the extended, alt-down, repeat and up bits).
   virtual void OnKeyDown(UINT vk, UINT repeatCount, UINT flags);
   virtual void OnKeyUp(UINT vk, UINT repeatCount, UINT flags);
   virtual void OnSysKeyDown(UINT vk, UINT repeatCount, UINT flags);
@@ -304,8 +301,6 @@ class CWnd {
   // message: which WM_CTLCOLOR* asked. True when colours were set.
   virtual bool OnCtlColor(CTLCOLOR& colors, HWND control, UINT message);
 
-  // The message being handled now (for handlers that want the raw values).
-  const MSG& GetCurrentMessage() const { return current_; }
   // Hands the current message to the child `child` (reflection).
   bool ReflectToChild(HWND child, LRESULT* result);
   LRESULT Default();
@@ -352,7 +347,6 @@ HWND SetFocus(HWND hWnd);
 // The active top-level window; null when the program is not the active
 // application.
 HWND GetActiveWindow();
-HWND GetForegroundWindow();
 bool TrackMouseEvent(TRACKMOUSEEVENT* tme);
 
 // Deepest visible window (enabled or not) under a screen point; top-level
@@ -367,7 +361,6 @@ bool GetCursorPos(platform::Point* p);
 // High bit set (value < 0) while the key or mouse button is down; low bit
 // toggles on each press. VK_LBUTTON, VK_RBUTTON, VK_MBUTTON, VK_SHIFT, ...
 short GetKeyState(int vk);
-short GetAsyncKeyState(int vk);
 // The usable screen area reported by the backend.
 platform::Rect GetWorkArea();
 
