@@ -59,11 +59,11 @@ CConfigDlg::CConfigDlg()
   store_.announcer().SetListener(this);
   // The performance and lighting pages share the one filter of repeated slider reports.
   auto sliderFilter = std::make_shared<pages::SliderReportFilter>();
-  SetPerformancePage(std::make_unique<CPerformancePage>(*this, sliderFilter));
-  SetLightingPage(std::make_unique<CLightingPage>(*this, sliderFilter));
-  SetProfileActions(std::make_unique<CProfileCommands>(*this));
-  SetMacroPage(std::make_unique<CMacroPage>(*this));
-  SetButtonsPage(std::make_unique<CButtonsPage>(*this));
+  SetPerformancePage(std::make_unique<app::PerformancePage>(*this, sliderFilter));
+  SetLightingPage(std::make_unique<app::LightingPage>(*this, sliderFilter));
+  SetProfileActions(std::make_unique<ProfileCommands>(*this));
+  SetMacroPage(std::make_unique<app::MacroPage>(*this));
+  SetButtonsPage(std::make_unique<app::ButtonsPage>(*this));
 }
 
 CConfigDlg::~CConfigDlg() {
@@ -319,8 +319,8 @@ LRESULT CConfigDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (auto result = external::HandleServiceMessage(message, std::int64_t(wParam), lParam, link_, *this))
     return *result;
   switch (message) {
-    case kColourPicked:
-      OnColourPicked(wParam);
+    case kColorPicked:
+      OnColorPicked(wParam);
       return 0;
     case controls::kSliderValueSet:
       OnSliderReport(wParam, lParam, false);
@@ -379,10 +379,10 @@ void CConfigDlg::ShowWriteFailure() {
                LookupText(languageFile_, "BUTTONPAGE", "WARN"), MB_OK);
 }
 
-void CConfigDlg::OnColourPicked(WPARAM colour) {
+void CConfigDlg::OnColorPicked(WPARAM color) {
   // The picker gives 0x00BBGGRR; anything larger was posted by someone else.
-  if (colour > 0xFFFFFF) return;
-  pages::PickLedColor(store_.working(), std::uint32_t(colour));
+  if (color > 0xFFFFFF) return;
+  pages::PickLedColor(store_.working(), std::uint32_t(color));
   if (store_.SaveSettings()) link_.LightingChanged();
 }
 

@@ -122,7 +122,7 @@ class CConfigDlg : public CDialog,
  private:
   void SelectFirstMacro() override;
   void ShowBlankPage() override;
-  void OnColourPicked(WPARAM colour);
+  void OnColorPicked(WPARAM color);
   void OnSliderReport(WPARAM wParam, LPARAM lParam, bool dragging);
   void CheckProfileTabs();
   void OnServiceReach(bool reached);

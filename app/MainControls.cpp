@@ -190,7 +190,7 @@ void MainControls::CreateControl(CWnd& parent, const ControlRow& entry, const Sk
       window = std::move(slider);
       break;
     }
-    case Kind::kColourPicker: {
+    case Kind::kColorPicker: {
       // Its size is its own (220 x 253); the rectangle gives the corner.
       auto picker = std::make_unique<COwnColorSelect>();
       picker->Create(&parent, r.TopLeft(), UINT(entry.id));
@@ -241,8 +241,8 @@ CBitmapBtn* MainControls::Button(Ctl c) const { return dynamic_cast<CBitmapBtn*>
 CStaticTrans* MainControls::Label(Ctl c) const { return dynamic_cast<CStaticTrans*>(Window(c)); }
 CPngHSliderBar* MainControls::Slider(Ctl c) const { return dynamic_cast<CPngHSliderBar*>(Window(c)); }
 CClrEdit* MainControls::Field(Ctl c) const { return dynamic_cast<CClrEdit*>(Window(c)); }
-COwnColorSelect* MainControls::ColourPicker() const {
-  return dynamic_cast<COwnColorSelect*>(Window(Ctl::kColourPicker));
+COwnColorSelect* MainControls::ColorPicker() const {
+  return dynamic_cast<COwnColorSelect*>(Window(Ctl::kColorPicker));
 }
 CListBoxEx* MainControls::MacroList() const { return dynamic_cast<CListBoxEx*>(Window(Ctl::kMacroList)); }
 

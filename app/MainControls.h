@@ -60,7 +60,7 @@ class MainControls {
   CPngHSliderBar* Slider(Ctl c) const;
   CClrEdit* Field(Ctl c) const;
   CListBoxEx* MacroList() const;
-  COwnColorSelect* ColourPicker() const;
+  COwnColorSelect* ColorPicker() const;
   // The control whose window is `h`, in table order; kCount when none.
   Ctl Find(HWND h) const;
 

@@ -13,7 +13,7 @@ namespace app {
 
 enum MainMessage : UINT {
   kPopupItemChosen = 0x501,   // wParam, lParam: the chosen item, for the page that opened the menu
-  kColourPicked = pages::kColorPicked,  // wParam: the colour (0x00BBGGRR)
+  kColorPicked = pages::kColorPicked,  // wParam: the colour (0x00BBGGRR)
   kMacroNameChosen = macros::kMacroNameChosen,  // wParam: macro number, negative: none
   kHookKey = 0x8D2,  // wParam: virtual key; lParam: 0/1 down, 0x80/0x81 up
   kShowWriteFailure = 0x8D3,  // a write failed: show the waiting message boxes

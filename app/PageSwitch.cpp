@@ -89,7 +89,7 @@ void ShowPage(int page, const MainControls& c, const PageHooks& hooks, CWnd& win
       SetPageButtons(c, page, false);
       ShowOnePage(c, kLightingPage);
       c.Enable(Ctl::kRateSlider, c.IsChecked(Ctl::kRateSwitch));
-      if (COwnColorSelect* picker = c.ColourPicker()) picker->Reset(platform::ColorRef(hooks.ledColor));
+      if (COwnColorSelect* picker = c.ColorPicker()) picker->Reset(platform::ColorRef(hooks.ledColor));
       hooks.lighting.OnShown();
       break;
     case kMacroPage:

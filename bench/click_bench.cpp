@@ -143,7 +143,7 @@ BENCHMARK(BM_ClickDpiSliderFinal)->Apply(SaveModes)->UseManualTime()->Unit(bench
 
 // ---- the colour picker ------------------------------------------------------------
 
-void BM_ClickColourPick(benchmark::State& state) {
+void BM_ClickColorPick(benchmark::State& state) {
   RunningProgram p(SaveModeArg(state));
   state.SetLabel(SaveModeLabel(SaveModeArg(state)));
   if (!p.ok()) return state.SkipWithError("program not running");
@@ -157,7 +157,7 @@ void BM_ClickColourPick(benchmark::State& state) {
     if (!p.Received(kLightingChanged)) return state.SkipWithError("no 0x4CB received");
   }
 }
-BENCHMARK(BM_ClickColourPick)->Apply(SaveModes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClickColorPick)->Apply(SaveModes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -204,7 +204,7 @@ BENCHMARK(BM_ClickPartCaptions)->Unit(benchmark::kMicrosecond);
 // The colour picker's whole picture drawn once, as every pick did before
 // only a change of hue redrew it: the colour field, the hue bar and its
 // markers, the selection ring and the swatch.
-void BM_ClickPartColourPicture(benchmark::State& state) {
+void BM_ClickPartColorPicture(benchmark::State& state) {
   RunningProgram p;
   if (!p.ok()) return state.SkipWithError("program not running");
   pages::ColorPickerPictures pictures;
@@ -214,6 +214,6 @@ void BM_ClickPartColourPicture(benchmark::State& state) {
   const pages::ColorPickerState picker;
   for (auto _ : state) benchmark::DoNotOptimize(pages::DrawColorPicker(picker, pictures));
 }
-BENCHMARK(BM_ClickPartColourPicture)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClickPartColorPicture)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

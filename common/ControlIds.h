@@ -30,7 +30,7 @@ enum class Ctl : int {
   kPerfSpareLabel1, kPerfSpareLabel2,
   // ---- lighting page ----
   kLightLabel, kLightTitleMode, kLightTitleBrightness, kLightTitleRate, kBrightnessValue,
-  kLightsOn, kLightsOff, kLedModeBtn, kRateSwitch, kColourPicker, kRateSlider,
+  kLightsOn, kLightsOff, kLedModeBtn, kRateSwitch, kColorPicker, kRateSlider,
   kBrightnessSlider, kLightBack, kDirectionBtn, kLightSpare1, kLightSpare2, kLightSpare3,
   kLightSpareLabel,
   // ---- macro page ----

@@ -117,7 +117,7 @@ constexpr ControlRow kLighting[] = {
     Button(Ctl::kLightsOff, {172, 171, 271, 200}, 6, P),
     Button(Ctl::kLedModeBtn, {329, 211, 452, 231}, kNoCaption, P, 14),
     Button(Ctl::kRateSwitch, {329, 414, 397, 437}, kNoCaption, H, 0, kToggle),
-    {Ctl::kColourPicker, Kind::kColourPicker, {64, 254, 284, 507}, kNoCaption, Images::kNone, 0,
+    {Ctl::kColorPicker, Kind::kColorPicker, {64, 254, 284, 507}, kNoCaption, Images::kNone, 0,
      kNoFlags, 0, nullptr, 10012, 0},
     Slider(Ctl::kRateSlider, {377, 467, 624, 486}, "arrow2.png", 10008, 9),
     Slider(Ctl::kBrightnessSlider, {325, 320, 606, 334}, "arrow1.png", 10009, 10),

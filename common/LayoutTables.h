@@ -16,7 +16,7 @@ enum class Kind : unsigned char {
   kButton,        // CBitmapBtn, identifier 0
   kLabel,         // CStaticTrans, identifier 0xFFFF
   kSlider,        // CPngHSliderBar with its own identifier
-  kColourPicker,  // the lighting page's colour picker
+  kColorPicker,  // the lighting page's colour picker
   kMacroList,     // the macro page's entry list
   kNumberField,   // CClrEdit, digits only
 };

@@ -16,14 +16,14 @@
 #include "skin/CaptionFace.h"
 #include "skin/LanguageStrings.h"
 
-using menutest::BandColour;
+using menutest::BandColor;
 using menutest::ClickAt;
 using menutest::GeneratedSkins;
 using menutest::Opaque;
 using menutest::OtherWindows;
 using menutest::Owner;
 using menutest::RestAt;
-using menutest::SubBandColour;
+using menutest::SubBandColor;
 using platform::Point;
 using platform::Rect;
 using platform::Size;
@@ -66,17 +66,17 @@ class MenuLookTest : public ::testing::Test {
 TEST_F(MenuLookTest, EachItemShowsItsOwnBandOfTheLookItIsIn) {
   Open({80, 96}, {70, 73}, Blank(4));
   for (int i = 0; i < 4; ++i)
-    EXPECT_EQ(MenuPixel(40, 24 * i + 12), Opaque(BandColour(kNormal, i))) << "item " << i;
+    EXPECT_EQ(MenuPixel(40, 24 * i + 12), Opaque(BandColor(kNormal, i))) << "item " << i;
 
   RestAt(h, OnScreen(40, 24 * 2 + 12));
-  EXPECT_EQ(MenuPixel(40, 24 * 2 + 3), Opaque(BandColour(kOver, 2)));
-  EXPECT_EQ(MenuPixel(40, 24 * 1 + 3), Opaque(BandColour(kNormal, 1)));
+  EXPECT_EQ(MenuPixel(40, 24 * 2 + 3), Opaque(BandColor(kOver, 2)));
+  EXPECT_EQ(MenuPixel(40, 24 * 1 + 3), Opaque(BandColor(kNormal, 1)));
 
   RestAt(h, OnScreen(40, 24 * 1 + 12));
   h.Press(OnScreen(41, 24 * 1 + 12));
   h.Pump();
-  EXPECT_EQ(MenuPixel(10, 24 * 1 + 20), Opaque(BandColour(kDown, 1)));
-  EXPECT_EQ(MenuPixel(10, 24 * 2 + 20), Opaque(BandColour(kNormal, 2)));
+  EXPECT_EQ(MenuPixel(10, 24 * 1 + 20), Opaque(BandColor(kDown, 1)));
+  EXPECT_EQ(MenuPixel(10, 24 * 2 + 20), Opaque(BandColor(kNormal, 2)));
   h.Release(OnScreen(41, 24 * 1 + 12));
   h.Pump();
   ASSERT_EQ(owner.choices.size(), 1u);
@@ -92,11 +92,11 @@ TEST_F(MenuLookTest, SubItemsShowTheirBandsOfTheSubMenuPictures) {
   const Rect subRect = CWnd::FromHandle(sub)->GetWindowRect();
   EXPECT_EQ(subRect, Rect::FromXYWH(kAt.x + 80, kAt.y, 70, 73));
   for (int j = 0; j < 3; ++j)
-    EXPECT_EQ(h.Pixel(sub, 35, 24 * j + 12), Opaque(SubBandColour(kNormal, j))) << "sub-item " << j;
+    EXPECT_EQ(h.Pixel(sub, 35, 24 * j + 12), Opaque(SubBandColor(kNormal, j))) << "sub-item " << j;
 
   RestAt(h, {subRect.left + 35, subRect.top + 24 + 12});
-  EXPECT_EQ(h.Pixel(sub, 35, 24 + 3), Opaque(SubBandColour(kOver, 1)));
-  EXPECT_EQ(h.Pixel(sub, 35, 48 + 3), Opaque(SubBandColour(kNormal, 2)));
+  EXPECT_EQ(h.Pixel(sub, 35, 24 + 3), Opaque(SubBandColor(kOver, 1)));
+  EXPECT_EQ(h.Pixel(sub, 35, 48 + 3), Opaque(SubBandColor(kNormal, 2)));
 }
 
 TEST_F(MenuLookTest, PictureHeightDecidesWhichItemsCanBeReached) {
@@ -106,7 +106,7 @@ TEST_F(MenuLookTest, PictureHeightDecidesWhichItemsCanBeReached) {
   EXPECT_EQ(menu->GetWindowRect(), Rect::FromXYWH(kAt.x, kAt.y, 80, 84));
 
   RestAt(h, OnScreen(40, 78));
-  EXPECT_EQ(MenuPixel(40, 80), Opaque(BandColour(kOver, 3)));
+  EXPECT_EQ(MenuPixel(40, 80), Opaque(BandColor(kOver, 3)));
   ClickAt(h, OnScreen(40, 78));
   ClickAt(h, OnScreen(40, 84 + 6));  // where item 4's band would be
   ClickAt(h, OnScreen(40, 84 + 18));
@@ -120,7 +120,7 @@ TEST_F(MenuLookTest, TwentyItemsAndTwentySubItemsAtMost) {
   // The twenty-first band is the menu's own picture: no item to light up
   // or to click.
   RestAt(h, OnScreen(40, 24 * 20 + 12));
-  EXPECT_EQ(MenuPixel(40, 24 * 20 + 3), Opaque(BandColour(kNormal, 20)));
+  EXPECT_EQ(MenuPixel(40, 24 * 20 + 3), Opaque(BandColor(kNormal, 20)));
   ClickAt(h, OnScreen(40, 24 * 20 + 12));
   EXPECT_TRUE(owner.choices.empty());
 
@@ -155,7 +155,7 @@ TEST_F(MenuLookTest, MissingPictures) {
     if (c.pictures.normal == "none.png") {
       EXPECT_EQ(menu->GetWindowRect(), Rect::FromXYWH(kAt.x, kAt.y, 0, 0));
     } else {
-      EXPECT_EQ(MenuPixel(40, 30), Opaque(BandColour(kNormal, 1)));
+      EXPECT_EQ(MenuPixel(40, 30), Opaque(BandColor(kNormal, 1)));
     }
     ClickAt(h, OnScreen(40, 36));
     EXPECT_EQ(owner.choices.size(), c.pictures.normal == "none.png" ? 0u : 1u);

@@ -55,12 +55,12 @@ class Owner : public CWnd {
 
 // The colour of band `band` of a generated picture of look `look`
 // (0 normal, 1 over, 2 down, 3 disabled): every band and look differs.
-inline platform::ColorRef BandColour(int look, int band) {
+inline platform::ColorRef BandColor(int look, int band) {
   return platform::MakeColorRef(static_cast<uint8_t>(40 + 60 * look), static_cast<uint8_t>(20 + 9 * band),
                                 static_cast<uint8_t>(200 - 9 * band));
 }
 // The sub-menu pictures' colours, apart from the menu's.
-inline platform::ColorRef SubBandColour(int look, int band) {
+inline platform::ColorRef SubBandColor(int look, int band) {
   return platform::MakeColorRef(static_cast<uint8_t>(20 + 9 * band), static_cast<uint8_t>(200 - 9 * band),
                                 static_cast<uint8_t>(30 + 60 * look));
 }
@@ -69,7 +69,7 @@ inline platform::Bitmap BandedPicture(int width, int height, int look, bool sub)
   platform::Bitmap b(width, height);
   for (int y = 0; y < height; ++y) {
     const int band = y / buttons::kMenuItemHeight;
-    const platform::ColorRef c = sub ? SubBandColour(look, band) : BandColour(look, band);
+    const platform::ColorRef c = sub ? SubBandColor(look, band) : BandColor(look, band);
     for (int x = 0; x < width; ++x) b.SetPixel(x, y, platform::ArgbFromColorRef(c));
   }
   return b;

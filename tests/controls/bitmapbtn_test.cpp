@@ -52,7 +52,7 @@ platform::Argb CornerPixel(platform::Headless& h, const Owner& owner) {
   return h.Pixel(owner.m_hWnd, kButtonRect.left + 2, kButtonRect.top + 2);
 }
 
-TEST(BitmapBtnLook, EachStateShowsItsImageAndCaptionColour) {
+TEST(BitmapBtnLook, EachStateShowsItsImageAndCaptionColor) {
   enum class Do { kNothing, kHover, kHoverInactive, kPress };
   struct Case {
     const char* name;

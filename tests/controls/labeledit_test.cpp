@@ -89,7 +89,7 @@ TEST_F(ClrEditTest, EveryKeyReleaseIsReportedAlsoWhenTheTextStaysTheSame) {
   }
 }
 
-TEST_F(ClrEditTest, ShowsItsOwnersColoursOrItsDefaults) {
+TEST_F(ClrEditTest, ShowsItsOwnersColorsOrItsDefaults) {
   struct Case {
     const char* name;
     bool ownerSets;

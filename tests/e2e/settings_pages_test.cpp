@@ -184,7 +184,7 @@ TEST_F(SettingsPages, DpiStage3DraggedTo4000) {
 // Lights off and on; mode 5 from the mode menu keeps the direction 4 the
 // file holds for it; the hue bar and then the colour field of the picker
 // give LedColor the very colour drawn where they were clicked.
-TEST_F(SettingsPages, LightsModeAndColour) {
+TEST_F(SettingsPages, LightsModeAndColor) {
   // The direction button has no size in this layout, so no click can
   // choose a direction: the file brings mode 5's direction 4 (with
   // brightness 6 and rate 2 to tell the fields apart).
@@ -213,17 +213,17 @@ TEST_F(SettingsPages, LightsModeAndColour) {
   ASSERT_TRUE(WaitForPopups(0)) << "the mode menu closes after the choice";
 
   // The colour of a screen pixel as LedColor writes it (0x00BBGGRR).
-  const auto ledColour = [&](platform::Point screen) -> std::optional<std::string> {
+  const auto ledColor = [&](platform::Point screen) -> std::optional<std::string> {
     const platform::Bitmap pixel = X().Capture(platform::Rect::FromXYWH(screen.x, screen.y, 1, 1));
     if (pixel.IsEmpty()) return std::nullopt;
     const platform::Argb p = pixel.GetPixel(0, 0);
     return std::to_string(((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF));
   };
-  const platform::Point picker{window.left + layout::kColourPicker.left, window.top + layout::kColourPicker.top};
+  const platform::Point picker{window.left + layout::kColorPicker.left, window.top + layout::kColorPicker.top};
   struct Pick {
     const char* what;
     platform::Point click;   // in the picker
-    platform::Point colour;  // where the colour it gives is drawn
+    platform::Point color;  // where the colour it gives is drawn
   };
   // A row of the hue bar near green, then a point of the field, which by then
   // shows that hue's shades.
@@ -237,7 +237,7 @@ TEST_F(SettingsPages, LightsModeAndColour) {
     platform::Bitmap settled;
     ASSERT_TRUE(SettledWindowPixels(&settled));
     const std::optional<std::string> expected =
-        ledColour({picker.x + pick.colour.x, picker.y + pick.colour.y});
+        ledColor({picker.x + pick.color.x, picker.y + pick.color.y});
     ASSERT_TRUE(Check(expected.has_value(), "the colour drawn at the point to click", X().Error()));
     from = ServiceLineCount();
     ASSERT_TRUE(ClickScreen({picker.x + pick.click.x, picker.y + pick.click.y}));

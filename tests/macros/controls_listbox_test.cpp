@@ -291,7 +291,7 @@ TEST_F(MacroListTest, MarksAndTextIndentByPictureNumber) {
   }
 }
 
-TEST_F(MacroListTest, SelectedTextColourOnlyWhenDrawnForTheFocus) {
+TEST_F(MacroListTest, SelectedTextColorOnlyWhenDrawnForTheFocus) {
   CreateMacroList();
   constexpr ColorRef kRed = MakeColorRef(255, 0, 0);
   list.SetTextColors(kWhite, kRed);

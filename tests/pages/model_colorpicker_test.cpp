@@ -57,7 +57,7 @@ TEST(ColorField, ARowRunsFromItsGreyToTheDarkenedHue) {
   EXPECT_EQ(pages::ColorFieldColor(96, 101, hue), MakeColorRef(61, 94, 122));
 }
 
-TEST(ColorField, DrawingFillsExactlyTheFieldWithItsColours) {
+TEST(ColorField, DrawingFillsExactlyTheFieldWithItsColors) {
   const ColorRef hue = MakeColorRef(0, 255, 40);
   const platform::Argb untouched = 0xFF123456;
   platform::Bitmap picture(220, 253, untouched);
@@ -236,7 +236,7 @@ TEST(ColorPickerState, FieldPressTakesThePixelUnderTheCursorAndPosts) {
   EXPECT_EQ(picker.marker(), (platform::Point{40, 70}));
 }
 
-TEST(ColorPickerState, StepsAndEditedFieldsChangeTheColourAndPost) {
+TEST(ColorPickerState, StepsAndEditedFieldsChangeTheColorAndPost) {
   pages::ColorPickerState picker;
   picker.Reset(MakeColorRef(255, 0, 7));
   const pages::PickerResponse posted{.redraw = true, .postColor = true};

@@ -172,7 +172,7 @@ TEST(LightingActions, ChoosingADirectionStoresItInTheCurrentMode) {
   EXPECT_EQ(record->LedModes[4].Direction, 4);
 }
 
-TEST(LightingActions, PickedColourIsStored) {
+TEST(LightingActions, PickedColorIsStored) {
   auto record = FactoryRecord();
   EXPECT_EQ(pages::PickLedColor(*record, 0x00ABCDEF), kLightingSaved);
   EXPECT_EQ(record->LedColor, 0x00ABCDEF);

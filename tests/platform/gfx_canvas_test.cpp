@@ -92,7 +92,7 @@ TEST(GfxCanvasFill, AlphaBlendAndFrame) {
   EXPECT_EQ(CoveredBy(f, kWhite), (Rect{1, 1, 5, 4}));
 }
 
-TEST(GfxCanvasFill, GradientEndsAreExactColours) {
+TEST(GfxCanvasFill, GradientEndsAreExactColors) {
   Bitmap b(192, 3, 0);
   Canvas c(b);
   c.FillLinearGradient({0, 0, 192, 1}, MakeColorRef(255, 255, 255), MakeColorRef(255, 0, 0),

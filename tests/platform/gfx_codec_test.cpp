@@ -201,7 +201,7 @@ TEST(GfxCodecPng, RoundTripKeepsPremultipliedPixelsExactly) {
   EXPECT_TRUE(LoadImageFile("/dev/null").IsEmpty());
 }
 
-TEST(GfxCodecPng, EveryColourKindDecodes) {
+TEST(GfxCodecPng, EveryColorKindDecodes) {
   const Argb kOrange = 0xFFFF8000;
   struct Case {
     const char* name;
@@ -291,7 +291,7 @@ TEST(GfxCodecPng, BrokenInputGivesEmptyBitmap) {
   }
 }
 
-TEST(GfxCodecJpeg, ColourAndGreyDecodeOpaque) {
+TEST(GfxCodecJpeg, ColorAndGreyDecodeOpaque) {
   for (bool grey : {false, true}) {
     SCOPED_TRACE(grey ? "grey" : "colour");
     Bitmap b = LoadImageMemory(MakeJpeg(16, 8, grey));

@@ -81,7 +81,7 @@ TEST(GfxTextMeasure, CellHeightAndWidthGrowth) {
   EXPECT_GT(Canvas::MeasureText(em, "x").cy, 16);
 }
 
-TEST(GfxTextDraw, InkStaysInTheCellAndUsesTheColour) {
+TEST(GfxTextDraw, InkStaysInTheCellAndUsesTheColor) {
   const Font f = Sans(18);
   const Size s = Canvas::MeasureText(f, "Hxg");
   Bitmap b = Draw({60, 40}, f, "Hxg", {10, 5});

@@ -90,7 +90,7 @@ class SdlBackendTest : public ::testing::Test {
 
   struct Expected {
     int x, y;
-    platform::Argb colour;
+    platform::Argb color;
   };
   // Waits (up to a few seconds, the server may be slow under load) until
   // the screen shows every expected colour; empty when it did, else what
@@ -103,9 +103,9 @@ class SdlBackendTest : public ::testing::Test {
       seen.clear();
       for (const Expected& e : expected) {
         const platform::Argb got = PixelAt(screen, e.x, e.y);
-        if (got != e.colour) {
+        if (got != e.color) {
           char text[64];
-          std::snprintf(text, sizeof text, "(%d,%d) is %08X not %08X; ", e.x, e.y, got, e.colour);
+          std::snprintf(text, sizeof text, "(%d,%d) is %08X not %08X; ", e.x, e.y, got, e.color);
           seen += text;
         }
       }
@@ -127,7 +127,7 @@ class SdlBackendTest : public ::testing::Test {
     return n;
   }
 
-  static Bitmap TwoColours(int w, int h) {
+  static Bitmap TwoColors(int w, int h) {
     Bitmap b(w, h, 0xFFFF0000);
     for (int y = 0; y < h; ++y)
       for (int x = w / 2; x < w; ++x) b.SetPixel(x, y, 0xFF0000FF);
@@ -146,7 +146,7 @@ class SdlBackendTest : public ::testing::Test {
 };
 
 TEST_F(SdlBackendTest, PresentedPixelsAppearWhereTheWindowIsAndFollowAMove) {
-  Open(Handle(1), Rect::FromXYWH(100, 50, 40, 30), TwoColours(40, 30));
+  Open(Handle(1), Rect::FromXYWH(100, 50, 40, 30), TwoColors(40, 30));
   // Outside the window the bare screen shows.
   EXPECT_EQ(ScreenMismatch({{105, 55, 0xFFFF0000}, {135, 75, 0xFF0000FF}, {99, 49, 0xFF000000}}), "");
 
@@ -163,7 +163,7 @@ TEST_F(SdlBackendTest, PresentedPixelsAppearWhereTheWindowIsAndFollowAMove) {
 }
 
 TEST_F(SdlBackendTest, ShapeCutsTheWindow) {
-  Open(Handle(1), Rect::FromXYWH(50, 50, 40, 30), TwoColours(40, 30));
+  Open(Handle(1), Rect::FromXYWH(50, 50, 40, 30), TwoColors(40, 30));
   platform::Region leftHalf(Rect{0, 0, 20, 30});
   backend->SetNativeShape(Handle(1), &leftHalf);
   // The right half is cut away.

@@ -188,7 +188,7 @@ void WhiteOnBlack(CTLCOLOR& c) {
   c.fillBackground = true;
 }
 
-class ColouredEdit : public CEdit {
+class ColoredEdit : public CEdit {
  protected:
   bool CtlColor(CTLCOLOR& c, UINT message) override {
     EXPECT_EQ(message, WM_CTLCOLOREDIT);
@@ -197,7 +197,7 @@ class ColouredEdit : public CEdit {
   }
 };
 
-class ColouringParent : public RecordingParent {
+class ColoringParent : public RecordingParent {
  protected:
   bool OnCtlColor(CTLCOLOR& c, HWND, UINT message) override {
     if (message != WM_CTLCOLOREDIT) return false;
@@ -206,13 +206,13 @@ class ColouringParent : public RecordingParent {
   }
 };
 
-TEST_F(EditTest, ColoursComeFromTheColourRequestAndCentredTextIsCentred) {
-  ColouringParent colouringParent;
-  ColouredEdit selfColoured;
-  CEdit parentColoured;
-  ASSERT_TRUE(selfColoured.Create(WS_VISIBLE | ES_CENTER, kFieldRect, &parent, 1));
-  ASSERT_TRUE(parentColoured.Create(WS_VISIBLE | ES_CENTER, kFieldRect, &colouringParent, 1));
-  for (CEdit* field : {static_cast<CEdit*>(&selfColoured), &parentColoured}) {
+TEST_F(EditTest, ColorsComeFromTheColorRequestAndCentredTextIsCentred) {
+  ColoringParent coloringParent;
+  ColoredEdit selfColored;
+  CEdit parentColored;
+  ASSERT_TRUE(selfColored.Create(WS_VISIBLE | ES_CENTER, kFieldRect, &parent, 1));
+  ASSERT_TRUE(parentColored.Create(WS_VISIBLE | ES_CENTER, kFieldRect, &coloringParent, 1));
+  for (CEdit* field : {static_cast<CEdit*>(&selfColored), &parentColored}) {
     field->SetWindowText("555");
     h.Pump();
     HWND top = field->GetParent()->m_hWnd;

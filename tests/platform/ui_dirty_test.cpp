@@ -152,10 +152,10 @@ TEST_F(PartialPaintTest, MovedChildLeavesNoTraceAndWhatLiesBetweenIsNotDrawn) {
 TEST_F(PartialPaintTest, HiddenChildLeavesNoTraceAndMarksNothingWhileHidden) {
   RecordingWnd child;
   int childPaints = 0;
-  ColorRef colour = kGreen;
+  ColorRef color = kGreen;
   child.onPaint = [&](Canvas& c) {
     ++childPaints;
-    c.FillRect(R(0, 0, 20, 20), colour);
+    c.FillRect(R(0, 0, 20, 20), color);
   };
   ASSERT_TRUE(child.Create(&parent, R(90, 20, 20, 20), WS_CHILD | WS_VISIBLE));
   Settle();
@@ -167,7 +167,7 @@ TEST_F(PartialPaintTest, HiddenChildLeavesNoTraceAndMarksNothingWhileHidden) {
   // Invalidating the hidden child paints nothing at all.
   const int presents = h.Native(parent.m_hWnd)->presents;
   childPaints = 0;
-  colour = kWhite;
+  color = kWhite;
   child.Invalidate();
   h.Pump();
   EXPECT_EQ(h.Native(parent.m_hWnd)->presents, presents);
@@ -180,15 +180,15 @@ TEST_F(PartialPaintTest, HiddenChildLeavesNoTraceAndMarksNothingWhileHidden) {
 
 TEST_F(PartialPaintTest, OverlappingChildrenKeepTheirOrderInsideASmallDirtyRectangle) {
   RecordingWnd lower, upper;
-  ColorRef lowerColour = kGreen;
-  lower.onPaint = [&](Canvas& c) { c.FillRect(R(0, 0, 40, 40), lowerColour); };
+  ColorRef lowerColor = kGreen;
+  lower.onPaint = [&](Canvas& c) { c.FillRect(R(0, 0, 40, 40), lowerColor); };
   upper.onPaint = [](Canvas& c) { c.FillRect(R(0, 0, 40, 40), kWhite); };
   ASSERT_TRUE(lower.Create(&parent, R(10, 10, 40, 40), WS_CHILD | WS_VISIBLE));
   ASSERT_TRUE(upper.Create(&parent, R(30, 5, 40, 40), WS_CHILD | WS_VISIBLE));
   Settle();
   // Only a strip of the lower one across the overlap is dirty: the upper
   // one must still be drawn over it there.
-  lowerColour = kBlue;
+  lowerColor = kBlue;
   const Rect strip = R(0, 20, 40, 5);  // lower's coordinates: x 10..50, y 30..35 in the parent
   lower.InvalidateRect(&strip);
   h.Pump();

@@ -127,8 +127,8 @@ class Crossing : public sdltest::SdlOnX {
     }
     return done();
   }
-  bool ScreenShows(Point at, platform::ColorRef colour) {
-    return PumpUntil([&] { return x->Pixel(at) == platform::ArgbFromColorRef(colour); });
+  bool ScreenShows(Point at, platform::ColorRef color) {
+    return PumpUntil([&] { return x->Pixel(at) == platform::ArgbFromColorRef(color); });
   }
 
   Plain main;

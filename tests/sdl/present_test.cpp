@@ -25,10 +25,10 @@ constexpr platform::ColorRef kAfter = platform::MakeColorRef(200, 0, 0);
 
 class Filled : public CWnd {
  public:
-  platform::ColorRef colour = kBack;
+  platform::ColorRef color = kBack;
 
  protected:
-  void OnPaint(platform::Canvas& canvas) override { canvas.FillRect(GetClientRect(), colour); }
+  void OnPaint(platform::Canvas& canvas) override { canvas.FillRect(GetClientRect(), color); }
 };
 
 class Present : public sdltest::SdlOnX {
@@ -62,7 +62,7 @@ TEST_F(Present, EveryDirtyRectangleOfOnePaintReachesTheScreen) {
                                      Rect::FromXYWH(140, 180, 20, 20)};
   std::array<Filled, 3> children;
   for (std::size_t i = 0; i < children.size(); ++i) {
-    children[i].colour = kBefore;
+    children[i].color = kBefore;
     ASSERT_TRUE(children[i].Create(&window, cells[i], WS_CHILD | WS_VISIBLE));
   }
   window.ShowWindow(SW_SHOW);
@@ -72,7 +72,7 @@ TEST_F(Present, EveryDirtyRectangleOfOnePaintReachesTheScreen) {
   ASSERT_TRUE(PumpUntil([&] { return shows({0, 0}, kBefore) && shows({140, 180}, kBefore); }));
 
   for (Filled& child : children) {
-    child.colour = kAfter;
+    child.color = kAfter;
     child.Invalidate();
   }
   EXPECT_TRUE(PumpUntil([&] {

@@ -40,14 +40,14 @@ TEST(RegionFromBitmapTest, NoBitmapGivesNoRegion) {
   EXPECT_FALSE(BuildRegionFromBitmap(&empty, kWhiteKey, 0).has_value());
 }
 
-TEST(RegionFromBitmapTest, AllKeyColourGivesEmptyRegion) {
+TEST(RegionFromBitmapTest, AllKeyColorGivesEmptyRegion) {
   const Bitmap white(40, 30, kWhite);
   const auto region = BuildRegionFromBitmap(&white, kWhiteKey, 0);
   ASSERT_TRUE(region.has_value());
   EXPECT_TRUE(region->IsEmpty());
 }
 
-TEST(RegionFromBitmapTest, NoKeyColourCoversEverything) {
+TEST(RegionFromBitmapTest, NoKeyColorCoversEverything) {
   const Bitmap ink(37, 23, kInk);
   const auto region = BuildRegionFromBitmap(&ink, kWhiteKey, 0);
   ASSERT_TRUE(region.has_value());

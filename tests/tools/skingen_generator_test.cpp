@@ -91,7 +91,7 @@ TEST(SkinGenerator, ReportsAFolderItCannotWrite) {
   EXPECT_TRUE(written.empty());
 }
 
-TEST(JpegWriter, KeepsColoursInTheirChannels) {
+TEST(JpegWriter, KeepsColorsInTheirChannels) {
   TempFolder dir;
   platform::Bitmap bmp(16, 16, platform::MakeArgb(255, 200, 30, 10));
   for (int y = 0; y < 16; ++y)

@@ -376,11 +376,11 @@ TEST(Dispatch, ControlAndHookMessagesReachTheirPage) {
   });
 }
 
-TEST(Dispatch, ColourPickedIsSavedAndAnnounced) {
+TEST(Dispatch, ColorPickedIsSavedAndAnnounced) {
   ProgramHarness p;
   p.Run([&] {
     p.ServiceReceived();
-    EXPECT_EQ(::SendMessage(p.Main(), app::kColourPicked, 0x00336699, 0), 0);
+    EXPECT_EQ(::SendMessage(p.Main(), app::kColorPicked, 0x00336699, 0), 0);
     EXPECT_NE(ProgramHarness::ReadFile(p.SettingsFile()).find("LedColor=3368601\n"), std::string::npos);
     EXPECT_EQ(p.ServiceReceived(), (std::vector<platform::os::EndpointMessage>{{0x4CB, 0, 0}}));
   });

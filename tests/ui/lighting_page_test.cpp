@@ -234,7 +234,7 @@ TEST_F(LightingPage, UnknownModeIsShownAsTheFactoryMode) {
   });
 }
 
-TEST_F(LightingPage, PickerStepButtonColourReachesTheSettings) {
+TEST_F(LightingPage, PickerStepButtonColorReachesTheSettings) {
   WriteSettings([](settings::MouseSettings& s) { s.LedColor = 0x00FF80; });
   p.Run([&] {
     Open();

@@ -14,12 +14,12 @@ using uitest::ProgramHarness;
 
 const platform::Rect kLightingPageButton = app::ControlRect(app::Ctl::kLightingPageBtn);
 
-TEST(LightingPage, PickerShowsTheStoredColourAndSavesAPickedOne) {
+TEST(LightingPage, PickerShowsTheStoredColorAndSavesAPickedOne) {
   ProgramHarness p;
   ProgramHarness::WriteFile(p.SettingsFile(), "[Setting]\nLedColor=65280\n");
   p.Run([&] {
     p.ClickCentre(kLightingPageButton);
-    COwnColorSelect* picker = p.Dialog()->Controls().ColourPicker();
+    COwnColorSelect* picker = p.Dialog()->Controls().ColorPicker();
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(picker->State().current(), 0x00FF00u);
     p.ServiceReceived();
@@ -36,11 +36,11 @@ TEST(LightingPage, PickerShowsTheStoredColourAndSavesAPickedOne) {
   });
 }
 
-TEST(LightingPage, UnsetColourShowsTheFactoryColour) {
+TEST(LightingPage, UnsetColorShowsTheFactoryColor) {
   ProgramHarness p;
   p.Run([&] {
     p.ClickCentre(kLightingPageButton);
-    EXPECT_EQ(p.Dialog()->Controls().ColourPicker()->State().current(), 0x0000FFu);
+    EXPECT_EQ(p.Dialog()->Controls().ColorPicker()->State().current(), 0x0000FFu);
   });
 }
 

@@ -62,7 +62,7 @@ struct RecordingPage {
 
   RecordingPage() {
     p.SetUp([this](app::CConfigDlg& d) {
-      d.SetMacroPage(std::make_unique<app::CMacroPage>(d, [this](int on) { hook.push_back(on); }));
+      d.SetMacroPage(std::make_unique<app::MacroPage>(d, [this](int on) { hook.push_back(on); }));
     });
   }
   // The key report the hook library posts, then the loop runs.

@@ -190,7 +190,7 @@ TEST(Pages, BlankPageHidesItsListAndKeepsTheRest) {
       EXPECT_FALSE(Visible(d, c)) << int(c);
     EXPECT_TRUE(Visible(d, Ctl::kButtonsBack));
     // Left as the lighting page had them.
-    for (Ctl c : {Ctl::kLedModeBtn, Ctl::kBrightnessSlider, Ctl::kColourPicker, Ctl::kLightingPageLabel})
+    for (Ctl c : {Ctl::kLedModeBtn, Ctl::kBrightnessSlider, Ctl::kColorPicker, Ctl::kLightingPageLabel})
       EXPECT_TRUE(Visible(d, c)) << int(c);
     // No page picture: black where the lighting picture was.
     p.H().Pump();

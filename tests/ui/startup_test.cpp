@@ -90,7 +90,7 @@ TEST(StartUp, RequestOfASecondStartRestoresAndActivatesTheWindowAndNoOtherIsTake
     // Requests other than the device service's and this one are not taken
     // from another process: a colour as the picker would report it.
     const std::string before = ProgramHarness::ReadFile(p.SettingsFile());
-    ASSERT_TRUE(platform::os::PostToTitle("Brontel gaming mouse", app::kColourPicked, 0x123456, 0));
+    ASSERT_TRUE(platform::os::PostToTitle("Brontel gaming mouse", app::kColorPicked, 0x123456, 0));
     p.H().Pump();
     EXPECT_EQ(ProgramHarness::ReadFile(p.SettingsFile()), before);
     EXPECT_TRUE(main->IsIconic());

@@ -15,13 +15,13 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 // Arc from angle a0 to a1 (degrees, counter-clockwise from the right, y up).
-void Arc(SkinPainter& p, PointF c, double r, double a0, double a1, double width, Rgba colour) {
+void Arc(SkinPainter& p, PointF c, double r, double a0, double a1, double width, Rgba color) {
   const int steps = std::max(2, int(std::fabs(a1 - a0) / 6));
   PointF prev{};
   for (int i = 0; i <= steps; ++i) {
     const double a = (a0 + (a1 - a0) * i / steps) * kPi / 180;
     const PointF pt{c.x + r * std::cos(a), c.y - r * std::sin(a)};
-    if (i > 0) p.DrawSegment(prev, pt, width, colour);
+    if (i > 0) p.DrawSegment(prev, pt, width, color);
     prev = pt;
   }
 }

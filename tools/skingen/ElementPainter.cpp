@@ -14,9 +14,9 @@ namespace {
 PointF Centre(const Rect& r) { return {(r.left + r.right) / 2.0, (r.top + r.bottom) / 2.0}; }
 
 // A downward chevron centred on c.
-void Chevron(SkinPainter& p, PointF c, double size, Rgba colour) {
-  p.DrawSegment({c.x - size, c.y - size / 2}, {c.x, c.y + size / 2}, 1.6, colour);
-  p.DrawSegment({c.x, c.y + size / 2}, {c.x + size, c.y - size / 2}, 1.6, colour);
+void Chevron(SkinPainter& p, PointF c, double size, Rgba color) {
+  p.DrawSegment({c.x - size, c.y - size / 2}, {c.x, c.y + size / 2}, 1.6, color);
+  p.DrawSegment({c.x, c.y + size / 2}, {c.x + size, c.y - size / 2}, 1.6, color);
 }
 
 }  // namespace

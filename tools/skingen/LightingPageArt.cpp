@@ -34,7 +34,7 @@ void StepArrow(SkinPainter& p, const Rect& r, bool up) {
 }  // namespace
 
 ScreenArt LightingPageArt::Build(const SkinSource& skin) {
-  static const Rect kPicker = app::ControlRect(app::Ctl::kColourPicker);
+  static const Rect kPicker = app::ControlRect(app::Ctl::kColorPicker);
   static const Rect kRateSlider = app::ControlRect(app::Ctl::kRateSlider);
   static const Rect kBrightnessSlider = app::ControlRect(app::Ctl::kBrightnessSlider);
   std::vector<Element> own = {

@@ -2,7 +2,7 @@
 
 #include "platform/gfx/ImageCodec.h"
 #include "tools/skingen/ButtonsPageArt.h"
-#include "tools/skingen/ColourPickerArt.h"
+#include "tools/skingen/ColorPickerArt.h"
 #include "tools/skingen/DialogArt.h"
 #include "tools/skingen/JpegWriter.h"
 #include "tools/skingen/LightingPageArt.h"
@@ -47,9 +47,9 @@ std::vector<SkinGenerator::Picture> SkinGenerator::Draw(const SkinSource& skin) 
   }
   for (const MenuArt::Picture& m : MenuArt::Pictures()) out.push_back({m.file, MenuArt::Render(m)});
   for (SliderArt::Thumb& t : SliderArt::Build()) out.push_back({t.file, std::move(t.picture)});
-  out.push_back({"rgb_sel.png", ColourPickerArt::HueBar()});
-  out.push_back({"bar1.png", ColourPickerArt::Marker(true)});
-  out.push_back({"bar2.png", ColourPickerArt::Marker(false)});
+  out.push_back({"rgb_sel.png", ColorPickerArt::HueBar()});
+  out.push_back({"bar1.png", ColorPickerArt::Marker(true)});
+  out.push_back({"bar2.png", ColorPickerArt::Marker(false)});
   out.push_back({"macro_menu_n.jpg", MacroNameList()});
   return out;
 }

@@ -15,14 +15,14 @@ constexpr char kPageSection[] = "BUTTONPAGE";
 
 }  // namespace
 
-CButtonsPage::CButtonsPage(CConfigDlg& dlg) : dlg_(dlg) {}
+ButtonsPage::ButtonsPage(CConfigDlg& dlg) : dlg_(dlg) {}
 
-const buttons::TextLookup& CButtonsPage::Text() {
+const buttons::TextLookup& ButtonsPage::Text() {
   if (!text_) text_ = buttons::LanguageTextLookup(dlg_.LanguageFile());
   return text_;
 }
 
-const std::vector<std::string>& CButtonsPage::MacroNames() {
+const std::vector<std::string>& ButtonsPage::MacroNames() {
   library_.SetSettingsPath(dlg_.Store().settingsPath());
   library_.SetMacroFolder(dlg_.MacroFolder());
   library_.LoadMacroList();
@@ -31,7 +31,7 @@ const std::vector<std::string>& CButtonsPage::MacroNames() {
 
 // ---- the menu -----------------------------------------------------------------------
 
-void CButtonsPage::OpenAssignmentMenu(int slot) {
+void ButtonsPage::OpenAssignmentMenu(int slot) {
   if (slot < 0 || slot >= buttons::kCaptionedSlots) return;
   CWnd* button = dlg_.Controls().Window(Ctl::kAssign1 + slot);
   if (!button) return;
@@ -44,7 +44,7 @@ void CButtonsPage::OpenAssignmentMenu(int slot) {
   dlg_.OpenPopupMenu(buttons::OpenBmpMenu(&dlg_, content, position), slot);
 }
 
-void CButtonsPage::OnMenuChoice(WPARAM wParam, LPARAM lParam) {
+void ButtonsPage::OnMenuChoice(WPARAM wParam, LPARAM lParam) {
   using buttons::AssignmentNext;
   settings::MouseSettings& working = dlg_.Store().working();
   const int slot = dlg_.PopupTarget();
@@ -59,8 +59,7 @@ void CButtonsPage::OnMenuChoice(WPARAM wParam, LPARAM lParam) {
     case AssignmentNext::kRunXShootDialog:
     case AssignmentNext::kRunDpiShiftDialog: {
       const AssignmentDialogResult run = RunAssignmentDialog(dlg_, outcome.next, working, slot);
-      outcome = buttons::FinishAssignmentDialog(working, slot, outcome.next, run.result,
-                                                run.dpiShiftStep);
+      outcome = buttons::FinishAssignmentDialog(working, slot, outcome.next, run.result, run.dpiShiftStep);
       // The dialog ran a loop of its own: the list may have changed meanwhile.
       MacroNames();
       break;
@@ -70,25 +69,25 @@ void CButtonsPage::OnMenuChoice(WPARAM wParam, LPARAM lParam) {
   if (outcome.next == AssignmentNext::kSaveAndNotify) Complete(outcome);
 }
 
-void CButtonsPage::ShowWarn3() {
+void ButtonsPage::ShowWarn3() {
   MessageBox(&dlg_, Text()(kPageSection, "WARN3"), Text()(kPageSection, "WARN"), MB_OK);
 }
 
 // The macro list was read for this choice already (the save writes no
 // list key), so it is not read again.
-void CButtonsPage::Complete(const buttons::AssignmentOutcome& outcome) {
-  SetCaptions(buttons::CompleteAssignmentChange(dlg_.Store(), &dlg_.Link(), library_.names(),
-                                                Text(), outcome));
+void ButtonsPage::Complete(const buttons::AssignmentOutcome& outcome) {
+  SetCaptions(
+      buttons::CompleteAssignmentChange(dlg_.Store(), &dlg_.Link(), library_.names(), Text(), outcome));
 }
 
 // ---- captions -----------------------------------------------------------------------
 
-void CButtonsPage::ShowAssignmentCaptions() {
+void ButtonsPage::ShowAssignmentCaptions() {
   SetCaptions(buttons::ShowAssignmentCaptions(dlg_.Store().working(), MacroNames(), Text()));
 }
 
-void CButtonsPage::MacroLibraryChanged(const std::vector<std::string>& before, const std::string& renamedFrom,
-                                       const std::string& renamedTo) {
+void ButtonsPage::MacroLibraryChanged(const std::vector<std::string>& before, const std::string& renamedFrom,
+                                      const std::string& renamedTo) {
   const std::vector<buttons::AssignmentSlot> changed =
       buttons::FollowMacroLibrary(dlg_.Store().working(), before, MacroNames(), renamedFrom, renamedTo);
   if (changed.empty()) return;
@@ -98,7 +97,7 @@ void CButtonsPage::MacroLibraryChanged(const std::vector<std::string>& before, c
   for (const buttons::AssignmentSlot& c : changed) dlg_.Link().AssignmentChanged(c.profile, c.slot);
 }
 
-void CButtonsPage::SetCaptions(const std::array<std::string, buttons::kCaptionedSlots>& captions) {
+void ButtonsPage::SetCaptions(const std::array<std::string, buttons::kCaptionedSlots>& captions) {
   for (int i = 0; i < buttons::kCaptionedSlots; ++i) {
     CBitmapBtn* button = dlg_.Controls().Button(Ctl::kAssign1 + i);
     // A caption that stays as it is needs no repaint (a choice changes one).

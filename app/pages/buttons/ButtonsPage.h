@@ -1,5 +1,5 @@
 #pragma once
-// CButtonsPage: the buttons page's logic inside the main window. Each of
+// ButtonsPage: the buttons page's logic inside the main window. Each of
 // the six assignment buttons opens the assignment menu for its slot; the
 // choice made there is applied through the button model (buttons/model),
 // with a dialog first for the functions that need data, and then the
@@ -19,9 +19,9 @@ namespace app {
 
 class CConfigDlg;
 
-class CButtonsPage : public ButtonsPageActions {
+class ButtonsPage : public ButtonsPageActions {
  public:
-  explicit CButtonsPage(CConfigDlg& dlg);
+  explicit ButtonsPage(CConfigDlg& dlg);
 
   void OpenAssignmentMenu(int slot) override;
   void OnMenuChoice(WPARAM wParam, LPARAM lParam) override;

@@ -27,15 +27,15 @@ void SetCaption(const MainControls& c, Ctl button, const std::string& text) {
 
 }  // namespace
 
-CLightingPage::CLightingPage(CConfigDlg& dlg, std::shared_ptr<pages::SliderReportFilter> sliderFilter)
+LightingPage::LightingPage(CConfigDlg& dlg, std::shared_ptr<pages::SliderReportFilter> sliderFilter)
     : dlg_(dlg), filter_(std::move(sliderFilter)) {
   if (!filter_) filter_ = std::make_shared<pages::SliderReportFilter>();
 }
 
-MainControls& CLightingPage::Controls() { return dlg_.Controls(); }
-settings::MouseSettings& CLightingPage::Working() { return dlg_.Store().working(); }
+MainControls& LightingPage::Controls() { return dlg_.Controls(); }
+settings::MouseSettings& LightingPage::Working() { return dlg_.Store().working(); }
 
-const pages::LightingTexts& CLightingPage::Texts() {
+const pages::LightingTexts& LightingPage::Texts() {
   if (!textsLoaded_) {
     texts_ = pages::LoadLightingTexts(dlg_.LanguageFile());
     textsLoaded_ = true;
@@ -43,19 +43,19 @@ const pages::LightingTexts& CLightingPage::Texts() {
   return texts_;
 }
 
-void CLightingPage::Commit(const pages::PageChange& change) {
+void LightingPage::Commit(const pages::PageChange& change) {
   pages::CommitPageChange(change, dlg_.Store(), &dlg_.Link());
 }
 
 // ---- showing the state ------------------------------------------------------------
 
-void CLightingPage::ShowOnOff(int on) {
+void LightingPage::ShowOnOff(int on) {
   if (on != 0 && on != 1) return;
   Controls().Check(Ctl::kLightsOn, on == 1);
   Controls().Check(Ctl::kLightsOff, on == 0);
 }
 
-void CLightingPage::ShowState(const pages::LedStateView& view) {
+void LightingPage::ShowState(const pages::LedStateView& view) {
   filter_->Forget();
   const MainControls& c = Controls();
   c.Check(Ctl::kRateSwitch, view.rateSwitchChecked);
@@ -66,16 +66,16 @@ void CLightingPage::ShowState(const pages::LedStateView& view) {
   if (view.onChecked) ShowOnOff(*view.onChecked ? 1 : 0);
 }
 
-void CLightingPage::ShowMode(const pages::LedModeView& view) {
+void LightingPage::ShowMode(const pages::LedModeView& view) {
   SetCaption(Controls(), Ctl::kLedModeBtn, view.caption);
   if (view.directionEnabled) Controls().Enable(Ctl::kDirectionBtn, *view.directionEnabled);
 }
 
-void CLightingPage::ShowDirection(const std::string& caption) {
+void LightingPage::ShowDirection(const std::string& caption) {
   SetCaption(Controls(), Ctl::kDirectionBtn, caption);
 }
 
-void CLightingPage::Refresh() {
+void LightingPage::Refresh() {
   const pages::LightingView view = pages::RefreshLighting(Working(), Texts());
   ShowState(view.state);
   ShowMode(view.mode);
@@ -84,13 +84,13 @@ void CLightingPage::Refresh() {
 
 // ---- user actions -----------------------------------------------------------------
 
-void CLightingPage::OnLights(bool on) {
+void LightingPage::OnLights(bool on) {
   const pages::PageChange change = pages::ClickLedOnOff(Working(), on);
   ShowOnOff(on ? 1 : 0);
   Commit(change);
 }
 
-void CLightingPage::OnRateSwitch() {
+void LightingPage::OnRateSwitch() {
   const pages::PageChange change = pages::ClickLedRateSwitch(Working());
   const int rate = Working().CurrentLedModeInfo().Rate;
   const MainControls& c = Controls();
@@ -100,7 +100,7 @@ void CLightingPage::OnRateSwitch() {
   Commit(change);
 }
 
-void CLightingPage::OnSlider(const controls::SliderReport& report, bool dragging) {
+void LightingPage::OnSlider(const controls::SliderReport& report, bool dragging) {
   const UINT message = dragging ? controls::kSliderValueDragging : controls::kSliderValueSet;
   if (!filter_->Accept(message, report.value, report.sliderId)) return;
   if (report.sliderId == pages::kLedRateSlider) {
@@ -114,14 +114,14 @@ void CLightingPage::OnSlider(const controls::SliderReport& report, bool dragging
   }
 }
 
-void CLightingPage::OpenModeMenu() {
+void LightingPage::OpenModeMenu() {
   dlg_.ClosePopupMenu();
   CWnd* button = Controls().Window(Ctl::kLedModeBtn);
   if (!button) return;
   dlg_.OpenPopupMenu(OpenLightingMenu(dlg_, pages::LedModeMenu(Texts()), *button), kModeMenuTarget);
 }
 
-void CLightingPage::OpenDirectionMenu() {
+void LightingPage::OpenDirectionMenu() {
   dlg_.ClosePopupMenu();
   CBitmapBtn* mode = Controls().Button(Ctl::kLedModeBtn);
   CWnd* button = Controls().Window(Ctl::kDirectionBtn);
@@ -130,13 +130,13 @@ void CLightingPage::OpenDirectionMenu() {
   dlg_.OpenPopupMenu(OpenLightingMenu(dlg_, content, *button), kDirectionMenuTarget);
 }
 
-void CLightingPage::OnMenuChoice(WPARAM wParam, LPARAM lParam) {
+void LightingPage::OnMenuChoice(WPARAM wParam, LPARAM lParam) {
   const unsigned command = unsigned(buttons::MenuChoice::FromMessage(wParam, lParam).topId);
   if (const auto mode = pages::LedModeOfCommand(command)) ChooseMode(*mode);
   else if (const auto direction = pages::LedDirectionOfCommand(command)) ChooseDirection(*direction);
 }
 
-void CLightingPage::ChooseMode(int mode) {
+void LightingPage::ChooseMode(int mode) {
   const pages::PageChange change = pages::ChooseLedMode(Working(), mode);
   if (change == pages::PageChange::Nothing()) return;
   const settings::MouseSettings& s = Working();
@@ -148,7 +148,7 @@ void CLightingPage::ChooseMode(int mode) {
   Commit(change);
 }
 
-void CLightingPage::ChooseDirection(int direction) {
+void LightingPage::ChooseDirection(int direction) {
   const pages::PageChange change = pages::ChooseLedDirection(Working(), direction);
   if (change == pages::PageChange::Nothing()) return;
   ShowDirection(pages::ShowLedDirection(direction, Texts()));

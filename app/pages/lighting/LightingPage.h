@@ -1,5 +1,5 @@
 #pragma once
-// CLightingPage: the lighting page's logic inside the main window: the
+// LightingPage: the lighting page's logic inside the main window: the
 // on/off pair, the rate switch, the rate and brightness sliders, and the
 // mode and direction menus. Changes go through the page model
 // (pages/model), are saved and announced with 0x4CB.
@@ -17,11 +17,11 @@ namespace app {
 class CConfigDlg;
 class MainControls;
 
-class CLightingPage : public LightingPageActions {
+class LightingPage : public LightingPageActions {
  public:
   // `sliderFilter` is the main window's one filter of repeated slider
   // reports, shared with the performance page.
-  CLightingPage(CConfigDlg& dlg, std::shared_ptr<pages::SliderReportFilter> sliderFilter);
+  LightingPage(CConfigDlg& dlg, std::shared_ptr<pages::SliderReportFilter> sliderFilter);
 
   void OpenModeMenu() override;
   void OpenDirectionMenu() override;

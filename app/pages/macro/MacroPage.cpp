@@ -33,12 +33,12 @@ platform::Point BelowLeftCorner(const CWnd& w) {
 
 }  // namespace
 
-CMacroPage::CMacroPage(CConfigDlg& dlg, HookSwitch enableHook)
+MacroPage::MacroPage(CConfigDlg& dlg, HookSwitch enableHook)
     : dlg_(dlg), enableHook_(std::move(enableHook)), view_(dlg) {
   if (!enableHook_) enableHook_ = [](int on) { external::HookLibrary::Get().EnableHook(on); };
 }
 
-macros::MacroModel& CMacroPage::Model() {
+macros::MacroModel& MacroPage::Model() {
   if (!model_) {
     macros::MacroLibrary library(dlg_.Store().settingsPath(), dlg_.MacroFolder());
     model_.emplace(std::move(library), macros::LoadMacroTexts(dlg_.LanguageFile()), &dlg_.Link());
@@ -47,32 +47,32 @@ macros::MacroModel& CMacroPage::Model() {
   return *model_;
 }
 
-std::string CMacroPage::Text(const char* key) const { return LookupText(dlg_.LanguageFile(), kSection, key); }
+std::string MacroPage::Text(const char* key) const { return LookupText(dlg_.LanguageFile(), kSection, key); }
 
-void CMacroPage::Show(const macros::MacroOutcome& outcome) { view_.Show(Model(), outcome); }
+void MacroPage::Show(const macros::MacroOutcome& outcome) { view_.Show(Model(), outcome); }
 
-void CMacroPage::TakeListSelection() { Model().Select(view_.ListSelection()); }
+void MacroPage::TakeListSelection() { Model().Select(view_.ListSelection()); }
 
 // ---- set-up ----------------------------------------------------------------------
 
-void CMacroPage::OnShown() {
+void MacroPage::OnShown() {
   const macros::MacroOutcome outcome = Model().PageShown();
   view_.SetLoopFieldUsable(true);
   view_.ShowDelayMode(Model());
   Show(outcome);
 }
 
-void CMacroPage::SelectFirstMacro() {
+void MacroPage::SelectFirstMacro() {
   view_.SetLoopFieldUsable(true);
   Show(Model().ShowFirstMacro());
 }
 
-void CMacroPage::SelectMacro(int index) {
+void MacroPage::SelectMacro(int index) {
   view_.SetLoopFieldUsable(true);
   Show(Model().ChooseMacro(index));
 }
 
-bool CMacroPage::OpenMacroNameList() {
+bool MacroPage::OpenMacroNameList() {
   macros::MacroLibrary& library = Model().library();
   if (library.LoadMacroList() == 0) return false;
   const CWnd* button = dlg_.Controls().Window(Ctl::kMacroName);
@@ -84,12 +84,12 @@ bool CMacroPage::OpenMacroNameList() {
 
 // ---- library ------------------------------------------------------------------------
 
-std::vector<std::string> CMacroPage::ListedNames() {
+std::vector<std::string> MacroPage::ListedNames() {
   Model().library().LoadMacroList();
   return Model().library().names();
 }
 
-void CMacroPage::NewMacro() {
+void MacroPage::NewMacro() {
   enableHook_(0);
   view_.SetLoopFieldUsable(true);
   const std::vector<std::string> before = ListedNames();
@@ -99,11 +99,11 @@ void CMacroPage::NewMacro() {
   dlg_.ButtonsPage().MacroLibraryChanged(before);
 }
 
-void CMacroPage::TellNameDoesNotFit(const macros::MacroOutcome& outcome) {
+void MacroPage::TellNameDoesNotFit(const macros::MacroOutcome& outcome) {
   if (outcome.nameDoesNotFit) ::MessageBox(&dlg_, Text("NAMECHARS"), Text("WARN"), MB_OK);
 }
 
-void CMacroPage::RenameMacro() {
+void MacroPage::RenameMacro() {
   if (!Model().HasMacro()) return;
   CRenameProfileDlg dialog(&dlg_);
   dialog.SetText(Model().currentName());
@@ -116,7 +116,7 @@ void CMacroPage::RenameMacro() {
   if (outcome.saved) dlg_.ButtonsPage().MacroLibraryChanged(before, oldName, Model().currentName());
 }
 
-void CMacroPage::DeleteMacro() {
+void MacroPage::DeleteMacro() {
   if (!Model().HasMacro()) return;
   if (::MessageBox(&dlg_, Text("WARN2"), Text("WARN"), MB_OKCANCEL) != IDOK) return;
   view_.SetLoopFieldUsable(true);
@@ -125,7 +125,7 @@ void CMacroPage::DeleteMacro() {
   dlg_.ButtonsPage().MacroLibraryChanged(before);
 }
 
-std::string CMacroPage::AskMacroFile(bool open) {
+std::string MacroPage::AskMacroFile(bool open) {
   // The program folder is no place for the user's files (installed, it is
   // not even writable): the first question starts at home.
   const FileKind kind{macros::kMacroExtension, Text("MACROFILENAME") + "(*" + macros::kMacroExtension + ")",
@@ -134,7 +134,7 @@ std::string CMacroPage::AskMacroFile(bool open) {
   return files_.Ask(dlg_, kind, open, proposed);
 }
 
-void CMacroPage::ImportMacro() {
+void MacroPage::ImportMacro() {
   if (Model().library().IsFull()) return;
   const std::string path = AskMacroFile(true);
   if (path.empty()) return;
@@ -149,7 +149,7 @@ void CMacroPage::ImportMacro() {
   dlg_.ButtonsPage().MacroLibraryChanged(before);
 }
 
-void CMacroPage::ExportMacro() {
+void MacroPage::ExportMacro() {
   if (!Model().HasMacro()) return;
   const std::string path = AskMacroFile(false);
   if (!path.empty()) Show(Model().ExportMacro(path));
@@ -157,20 +157,20 @@ void CMacroPage::ExportMacro() {
 
 // ---- recording ------------------------------------------------------------------------
 
-void CMacroPage::StartRecording() {
+void MacroPage::StartRecording() {
   const macros::MacroOutcome outcome = Model().StartRecording();
   enableHook_(1);
   Show(outcome);
   if (CWnd* list = dlg_.Controls().MacroList()) list->UpdateWindow();
 }
 
-void CMacroPage::StartInsertRecording() {
+void MacroPage::StartInsertRecording() {
   const macros::MacroOutcome outcome = Model().StartInsertRecording();
   enableHook_(1);
   Show(outcome);
 }
 
-void CMacroPage::StopRecording() {
+void MacroPage::StopRecording() {
   if (!Model().recording()) return;
   enableHook_(0);
   // Every control locked at the start is usable again, the loop count field included.
@@ -179,7 +179,7 @@ void CMacroPage::StopRecording() {
   static_cast<CWnd&>(dlg_).RedrawWindow();
 }
 
-LRESULT CMacroPage::OnHookKey(WPARAM vk, LPARAM flags) {
+LRESULT MacroPage::OnHookKey(WPARAM vk, LPARAM flags) {
   macros::MacroModel& model = Model();
   if (!model.recording()) return 0;
   const std::string fieldBefore = view_.FixedDelayFieldText();
@@ -194,31 +194,31 @@ LRESULT CMacroPage::OnHookKey(WPARAM vk, LPARAM flags) {
 
 // ---- editing --------------------------------------------------------------------------
 
-void CMacroPage::MoveEntryUp() {
+void MacroPage::MoveEntryUp() {
   TakeListSelection();
   Show(Model().MoveUp());
 }
 
-void CMacroPage::DeleteEntry() {
+void MacroPage::DeleteEntry() {
   TakeListSelection();
   Show(Model().DeleteEntry());
 }
 
-void CMacroPage::MoveEntryDown() {
+void MacroPage::MoveEntryDown() {
   TakeListSelection();
   Show(Model().MoveDown());
 }
 
-void CMacroPage::OpenEditMenuAt(platform::Point screen) {
+void MacroPage::OpenEditMenuAt(platform::Point screen) {
   const buttons::TextLookup text = buttons::LanguageTextLookup(dlg_.LanguageFile());
   dlg_.OpenPopupMenu(buttons::OpenBmpMenu(&dlg_, buttons::MacroEditBmpMenu(text), screen), kEditMenuTarget);
 }
 
-void CMacroPage::OpenEditMenu() {
+void MacroPage::OpenEditMenu() {
   if (const CWnd* button = dlg_.Controls().Window(Ctl::kEditMenu)) OpenEditMenuAt(BelowLeftCorner(*button));
 }
 
-void CMacroPage::OpenMouseClickMenu() {
+void MacroPage::OpenMouseClickMenu() {
   const CWnd* button = dlg_.Controls().Window(Ctl::kMouseClickMenu);
   if (!button) return;
   const buttons::TextLookup text = buttons::LanguageTextLookup(dlg_.LanguageFile());
@@ -226,7 +226,7 @@ void CMacroPage::OpenMouseClickMenu() {
                      kMouseClickMenuTarget);
 }
 
-void CMacroPage::OnMenuChoice(WPARAM wParam, LPARAM lParam) {
+void MacroPage::OnMenuChoice(WPARAM wParam, LPARAM lParam) {
   const buttons::MenuChoice choice = buttons::MenuChoice::FromMessage(wParam, lParam);
   if (dlg_.PopupTarget() == kEditMenuTarget) {
     ChooseEditMenuItem(choice.item);
@@ -239,7 +239,7 @@ void CMacroPage::OnMenuChoice(WPARAM wParam, LPARAM lParam) {
   Show(Model().InsertMouseClick(std::uint8_t(button)));
 }
 
-void CMacroPage::ChooseEditMenuItem(int position) {
+void MacroPage::ChooseEditMenuItem(int position) {
   TakeListSelection();
   switch (position) {
     case kInsertItem: StartInsertRecording(); break;
@@ -250,7 +250,7 @@ void CMacroPage::ChooseEditMenuItem(int position) {
   }
 }
 
-void CMacroPage::OnListMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+void MacroPage::OnListMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   const macros::MacroListClick click = macros::UnpackMacroListClick(wParam, lParam);
   switch (message) {
     case macros::kMacroListRightClick:
@@ -265,8 +265,8 @@ void CMacroPage::OnListMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
-std::optional<int> CMacroPage::AskValue(CEditDelay::Purpose purpose, int value, int largest,
-                                        const std::string& prompt) {
+std::optional<int> MacroPage::AskValue(CEditDelay::Purpose purpose, int value, int largest,
+                                       const std::string& prompt) {
   CEditDelay dialog(&dlg_);
   dialog.SetPurpose(purpose);
   dialog.SetValue(value);
@@ -276,14 +276,14 @@ std::optional<int> CMacroPage::AskValue(CEditDelay::Purpose purpose, int value, 
   return dialog.GetValue();
 }
 
-void CMacroPage::EditDelay(int index) {
+void MacroPage::EditDelay(int index) {
   if (Model().recording()) return;
   const auto ms = AskValue(CEditDelay::Purpose::kDelay, Model().DelayDialogValue(index),
                            macros::MacroEditor::kLongestEditedDelayMs, Text("INSERTNEWDELAY"));
   if (ms) Show(Model().EditDelay(index, *ms));
 }
 
-void CMacroPage::EditMovement(int index) {
+void MacroPage::EditMovement(int index) {
   if (Model().recording()) return;
   const macros::Movement movement = Model().MovementDialogValue(index);
   if (movement.direction == macros::MoveDirection::kNone) return;
@@ -294,13 +294,13 @@ void CMacroPage::EditMovement(int index) {
 
 // ---- loop and delay mode ------------------------------------------------------------
 
-void CMacroPage::OnLoopSwitch() {
+void MacroPage::OnLoopSwitch() {
   const macros::MacroOutcome outcome = Model().ToggleLoop();
   view_.SetLoopFieldUsable(Model().loopOn());
   Show(outcome);
 }
 
-void CMacroPage::OnLoopCountKey(WPARAM) {
+void MacroPage::OnLoopCountKey(WPARAM) {
   if (Model().recording()) return;
   const std::string typed = view_.LoopFieldText();
   const macros::MacroOutcome outcome = Model().ApplyLoopCount(typed);
@@ -309,7 +309,7 @@ void CMacroPage::OnLoopCountKey(WPARAM) {
   (void)outcome;
 }
 
-void CMacroPage::SetDelayMode(int mode) {
+void MacroPage::SetDelayMode(int mode) {
   if (mode < 0 || mode > 2) return;
   Model().SetDelayMode(macros::DelayMode(mode));
   view_.ShowDelayMode(Model());

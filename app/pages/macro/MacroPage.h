@@ -1,5 +1,5 @@
 #pragma once
-// CMacroPage: the macro page's logic inside the main window. Its commands
+// MacroPage: the macro page's logic inside the main window. Its commands
 // and messages become calls of the macro model (macros/model), which writes
 // the files and tells the device service; the page then shows what the
 // model says changed (MacroPageView) and runs the dialogs and menus the
@@ -24,13 +24,13 @@ namespace app {
 
 class CConfigDlg;
 
-class CMacroPage : public MacroPageActions {
+class MacroPage : public MacroPageActions {
  public:
   // Switches the hook library's key reports on (1) or off (0).
   using HookSwitch = std::function<void(int)>;
 
   // `enableHook` defaults to the loaded hook library's enablehook.
-  explicit CMacroPage(CConfigDlg& dlg, HookSwitch enableHook = {});
+  explicit MacroPage(CConfigDlg& dlg, HookSwitch enableHook = {});
 
   // ---- set-up ------------------------------------------------------------
   void OnShown() override;

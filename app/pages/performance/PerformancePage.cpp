@@ -40,16 +40,16 @@ void SetCaption(const MainControls& c, Ctl button, const std::string& text) {
 
 }  // namespace
 
-CPerformancePage::CPerformancePage(CConfigDlg& dlg,
+PerformancePage::PerformancePage(CConfigDlg& dlg,
                                    std::shared_ptr<pages::SliderReportFilter> sliderFilter)
     : dlg_(dlg), filter_(std::move(sliderFilter)) {
   if (!filter_) filter_ = std::make_shared<pages::SliderReportFilter>();
 }
 
-MainControls& CPerformancePage::Controls() { return dlg_.Controls(); }
-settings::MouseSettings& CPerformancePage::Working() { return dlg_.Store().working(); }
+MainControls& PerformancePage::Controls() { return dlg_.Controls(); }
+settings::MouseSettings& PerformancePage::Working() { return dlg_.Store().working(); }
 
-const std::string& CPerformancePage::StageText() {
+const std::string& PerformancePage::StageText() {
   if (!stageTextLoaded_) {
     stageText_ = pages::LoadDpiStageText(dlg_.LanguageFile());
     stageTextLoaded_ = true;
@@ -57,7 +57,7 @@ const std::string& CPerformancePage::StageText() {
   return stageText_;
 }
 
-void CPerformancePage::Commit(const pages::PageChange& change) {
+void PerformancePage::Commit(const pages::PageChange& change) {
   // The mouse reconnects after a new report interval; its unplug notice is
   // then expected, unless the interval could not be saved and so was never
   // announced.
@@ -68,7 +68,7 @@ void CPerformancePage::Commit(const pages::PageChange& change) {
 
 // ---- showing the state ------------------------------------------------------------
 
-void CPerformancePage::ShowStage(const pages::DpiStageView& view) {
+void PerformancePage::ShowStage(const pages::DpiStageView& view) {
   filter_->Forget();
   const MainControls& c = Controls();
   for (std::size_t i = 0; i < kStageButtons.size(); ++i) {
@@ -81,19 +81,19 @@ void CPerformancePage::ShowStage(const pages::DpiStageView& view) {
   SetSliderPos(c, Ctl::kDpiYSlider, view.levelYPosition);
 }
 
-void CPerformancePage::ShowPolling(int code) {
+void PerformancePage::ShowPolling(int code) {
   const std::array<bool, 4> checked = pages::ShowPollingRate(code);
   for (std::size_t i = 0; i < kPollingButtons.size(); ++i) Controls().Check(kPollingButtons[i], checked[i]);
 }
 
-void CPerformancePage::ShowDpiSliders(const pages::DpiSliderVisibility& visible) {
+void PerformancePage::ShowDpiSliders(const pages::DpiSliderVisibility& visible) {
   const MainControls& c = Controls();
   c.Show(Ctl::kDpiSlider, visible.level);
   c.Show(Ctl::kDpiXSlider, visible.levelX);
   c.Show(Ctl::kDpiYSlider, visible.levelY);
 }
 
-void CPerformancePage::ShowAngleAndLift() {
+void PerformancePage::ShowAngleAndLift() {
   const settings::MouseSettings& s = Working();
   const MainControls& c = Controls();
   c.Check(Ctl::kAngleOn, s.AngleV == 128);
@@ -104,51 +104,51 @@ void CPerformancePage::ShowAngleAndLift() {
 
 // ---- user actions -----------------------------------------------------------------
 
-void CPerformancePage::OnDpiStage(int stage) {
+void PerformancePage::OnDpiStage(int stage) {
   const pages::PageChange change = pages::ClickDpiStage(Working(), stage);
   if (change == pages::PageChange::Nothing()) return;
   ShowStage(pages::SelectDpiStage(Working(), stage, StageText()));
   Commit(change);
 }
 
-void CPerformancePage::OnAngleSnapping(bool on) {
+void PerformancePage::OnAngleSnapping(bool on) {
   const pages::PageChange change = pages::ClickAngleSnapping(Working(), on);
   ShowAngleAndLift();
   Commit(change);
 }
 
-void CPerformancePage::OnLiftOff(int which) {
+void PerformancePage::OnLiftOff(int which) {
   const pages::PageChange change = pages::ClickLiftOff(Working(), which == 0);
   ShowAngleAndLift();
   Commit(change);
 }
 
-void CPerformancePage::OnAccelerationSwitch() {
+void PerformancePage::OnAccelerationSwitch() {
   const pages::PageChange change = pages::ClickAccelerationSwitch(Working());
   Controls().Check(Ctl::kAccelSwitch, Working().AccelerationEnabled == 1);
   Commit(change);
 }
 
-void CPerformancePage::OnDoubleClickSpeed(int step) {
+void PerformancePage::OnDoubleClickSpeed(int step) {
   const pages::PageChange change = pages::StepDoubleClickSpeed(Working(), step);
   SetCaption(Controls(), Ctl::kDblClickValue, std::to_string(Working().DoubleClickSpeed));
   Commit(change);
 }
 
-void CPerformancePage::OnScrollLines(int step) {
+void PerformancePage::OnScrollLines(int step) {
   const pages::PageChange change = pages::StepScrollLines(Working(), step);
   SetCaption(Controls(), Ctl::kScrollValue, std::to_string(Working().WheelScrollLines));
   Commit(change);
 }
 
-void CPerformancePage::OnPollingRate(int button) {
+void PerformancePage::OnPollingRate(int button) {
   const pages::PageChange change = pages::ClickPollingButton(Working(), button);
   if (change == pages::PageChange::Nothing()) return;
   ShowPolling(Working().PollingRate);
   Commit(change);
 }
 
-void CPerformancePage::OnSeparateXY() {
+void PerformancePage::OnSeparateXY() {
   // The check is a toggle button: it already shows its new state.
   const bool separate = Controls().IsChecked(Ctl::kSeparateXY);
   const pages::PageChange change = pages::ClickSeparateCheck(Working(), separate);
@@ -156,7 +156,7 @@ void CPerformancePage::OnSeparateXY() {
   Commit(change);
 }
 
-void CPerformancePage::OnSlider(const controls::SliderReport& report, bool dragging) {
+void PerformancePage::OnSlider(const controls::SliderReport& report, bool dragging) {
   const UINT message = dragging ? controls::kSliderValueDragging : controls::kSliderValueSet;
   if (!filter_->Accept(message, report.value, report.sliderId)) return;
   if (report.sliderId == pages::kAccelerationSlider) {
@@ -173,18 +173,18 @@ void CPerformancePage::OnSlider(const controls::SliderReport& report, bool dragg
 
 // ---- entering the page and refreshing ------------------------------------------------
 
-void CPerformancePage::OnShown() {
+void PerformancePage::OnShown() {
   const settings::MouseSettings& s = Working();
   Controls().Check(Ctl::kSeparateXY, s.DpiStages[std::size_t(s.ShownDpiStage())].Separate == 1);
 }
 
-void CPerformancePage::RefreshPollingAndStage() {
+void PerformancePage::RefreshPollingAndStage() {
   const settings::MouseSettings& s = Working();
   ShowPolling(s.PollingRate);
   ShowStage(pages::SelectDpiStage(s, s.ShownDpiStage(), StageText()));
 }
 
-void CPerformancePage::RefreshValues(bool pageIsCurrent) {
+void PerformancePage::RefreshValues(bool pageIsCurrent) {
   const pages::PerformanceView view = pages::RefreshPerformance(Working(), StageText());
   const MainControls& c = Controls();
   SetCaption(c, Ctl::kDblClickValue, view.doubleClickCaption);

@@ -1,5 +1,5 @@
 #pragma once
-// CPerformancePage: the performance page's logic inside the main window.
+// PerformancePage: the performance page's logic inside the main window.
 // Every user action goes through the page model (pages/model), which
 // changes the working copy and says what to save and post; this class
 // carries that out and puts the page's controls in the new state.
@@ -17,11 +17,11 @@ namespace app {
 class CConfigDlg;
 class MainControls;
 
-class CPerformancePage : public PerformancePageActions {
+class PerformancePage : public PerformancePageActions {
  public:
   // `sliderFilter` is the main window's one filter of repeated slider
   // reports, shared with the lighting page.
-  CPerformancePage(CConfigDlg& dlg, std::shared_ptr<pages::SliderReportFilter> sliderFilter);
+  PerformancePage(CConfigDlg& dlg, std::shared_ptr<pages::SliderReportFilter> sliderFilter);
 
   void OnAngleSnapping(bool on) override;
   void OnLiftOff(int which) override;

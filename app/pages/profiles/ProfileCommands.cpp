@@ -8,7 +8,7 @@
 
 namespace app {
 
-std::string CProfileCommands::AskProfileFile(bool open) {
+std::string ProfileCommands::AskProfileFile(bool open) {
   std::string filterName = settings::kProfileFileFilter;
   filterName.erase(filterName.find('|'));
   // The first question starts in the settings file's folder.
@@ -18,16 +18,16 @@ std::string CProfileCommands::AskProfileFile(bool open) {
   return files_.Ask(dlg_, kind, open, open ? std::string() : settings::kProfileFileProposedName);
 }
 
-void CProfileCommands::SelectProfile(int index) {
+void ProfileCommands::SelectProfile(int index) {
   settings::SelectProfile(dlg_.Store(), &dlg_.Link(), index, [this] { dlg_.RefreshPages(); });
 }
 
-void CProfileCommands::ExportProfile() {
+void ProfileCommands::ExportProfile() {
   const std::string path = AskProfileFile(false);
   if (!path.empty()) settings::ExportProfileFile(dlg_.Store(), path);
 }
 
-void CProfileCommands::ImportProfile() {
+void ProfileCommands::ImportProfile() {
   const std::string path = AskProfileFile(true);
   if (path.empty()) return;
   if (!settings::ProfileNameFits(path)) {
@@ -43,7 +43,7 @@ void CProfileCommands::ImportProfile() {
   else TellFileProblem(dlg_, path, "NOTPROFILE");
 }
 
-void CProfileCommands::ResetAllProfiles() {
+void ProfileCommands::ResetAllProfiles() {
   const std::string& language = dlg_.LanguageFile();
   const std::string text =
       LookupText(language, settings::kResetConfirmSection, settings::kResetConfirmTextKey);

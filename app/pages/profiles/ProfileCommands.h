@@ -1,5 +1,5 @@
 #pragma once
-// CProfileCommands: the profile tabs and the import, export and reset
+// ProfileCommands: the profile tabs and the import, export and reset
 // buttons inside the main window. The file dialogs and the reset
 // confirmation are asked here; what follows an answer is the profile
 // logic of settings/profiles.
@@ -13,9 +13,9 @@ namespace app {
 
 class CConfigDlg;
 
-class CProfileCommands : public ProfileActions {
+class ProfileCommands : public ProfileActions {
  public:
-  explicit CProfileCommands(CConfigDlg& dlg) : dlg_(dlg) {}
+  explicit ProfileCommands(CConfigDlg& dlg) : dlg_(dlg) {}
 
   void ImportProfile() override;
   void ExportProfile() override;

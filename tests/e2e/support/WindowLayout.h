@@ -117,10 +117,10 @@ inline constexpr int kDpiLevels = 12;
 inline const Rect kLightsOn = ControlRect(Ctl::kLightsOn);
 inline const Rect kLightsOff = ControlRect(Ctl::kLightsOff);
 inline const Rect kLedModeButton = ControlRect(Ctl::kLedModeBtn);
-inline const Rect kColourPicker = ControlRect(Ctl::kColourPicker);
+inline const Rect kColorPicker = ControlRect(Ctl::kColorPicker);
 inline constexpr int kHueColumn = 205;
 inline constexpr int kHueTop = 2, kHueBottom = 191;  // rows of the hue bar
-inline constexpr Rect kColourField{0, 1, 190, 191};
+inline constexpr Rect kColorField{0, 1, 190, 191};
 
 // A point of the home page's background, away from every control: a press
 // there drags the window.

@@ -1,4 +1,4 @@
-#include "tools/skingen/ColourPickerArt.h"
+#include "tools/skingen/ColorPickerArt.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +24,7 @@ constexpr Anchor kAnchors[] = {
 
 }  // namespace
 
-platform::ColorRef ColourPickerArt::HueAt(int row) {
+platform::ColorRef ColorPickerArt::HueAt(int row) {
   row = std::clamp(row, kAnchors[0].row, std::prev(std::end(kAnchors))->row);
   for (size_t i = 1; i < std::size(kAnchors); ++i) {
     const Anchor& a = kAnchors[i - 1];
@@ -37,7 +37,7 @@ platform::ColorRef ColourPickerArt::HueAt(int row) {
   return platform::MakeColorRef(255, 10, 0);
 }
 
-platform::Bitmap ColourPickerArt::HueBar() {
+platform::Bitmap ColorPickerArt::HueBar() {
   platform::Bitmap bmp(kBarWidth, kBarHeight);
   for (int y = 0; y < kBarHeight; ++y) {
     const platform::Argb c = platform::ArgbFromColorRef(HueAt(y + 1));
@@ -46,7 +46,7 @@ platform::Bitmap ColourPickerArt::HueBar() {
   return bmp;
 }
 
-platform::Bitmap ColourPickerArt::Marker(bool pointsRight) {
+platform::Bitmap ColorPickerArt::Marker(bool pointsRight) {
   platform::Bitmap bmp(7, 5, 0);
   SkinPainter p(bmp);
   if (pointsRight)

@@ -13,7 +13,7 @@
 
 namespace skingen {
 
-class ColourPickerArt {
+class ColorPickerArt {
  public:
   static constexpr int kBarWidth = 12;
   static constexpr int kBarHeight = 192;
