@@ -205,7 +205,7 @@ TEST_F(ShownValues, SliderPositionOfTheLastStageIsTakenForTheNextStage) {
 
 // ---- the colour picker ----------------------------------------------------------------
 
-TEST_F(ShownValues, ColourFieldsShowTheStoredColourAndTheStepButtonsWorkFromTheShownOne) {
+TEST_F(ShownValues, ColorFieldsShowTheStoredColorAndTheStepButtonsWorkFromTheShownOne) {
   struct Case {
     std::int32_t stored;
     std::vector<std::string> fields;  // R, G, B, hex
@@ -223,7 +223,7 @@ TEST_F(ShownValues, ColourFieldsShowTheStoredColourAndTheStepButtonsWorkFromTheS
     ASSERT_TRUE(run.WriteFactorySettings([&](settings::MouseSettings& s) { s.LedColor = c.stored; }));
     run.Run([&] {
       run.Click(Ctl::kLightingPageBtn);
-      COwnColorSelect* picker = run.Dialog()->Controls().ColourPicker();
+      COwnColorSelect* picker = run.Dialog()->Controls().ColorPicker();
       ASSERT_NE(picker, nullptr);
       std::vector<std::string> fields;
       for (UINT id : {COwnColorSelect::kRedFieldId, COwnColorSelect::kGreenFieldId, COwnColorSelect::kBlueFieldId,
