@@ -51,9 +51,9 @@ void ElementPainter::StepButton(SkinPainter& p, const Rect& r, Look look, bool u
   // The glyph is the caption: the program sets none on these buttons.
   const PointF c = Centre(r);
   const double arm = std::max(2.0, std::min(r.Width(), r.Height()) / 4.0);
-  const Rgba colour = look == Look::Idle ? pal::kHeading : pal::kAccentBright;
-  p.DrawSegment({c.x - arm, c.y}, {c.x + arm, c.y}, 2, colour);
-  if (up) p.DrawSegment({c.x, c.y - arm}, {c.x, c.y + arm}, 2, colour);
+  const Rgba color = look == Look::Idle ? pal::kHeading : pal::kAccentBright;
+  p.DrawSegment({c.x - arm, c.y}, {c.x + arm, c.y}, 2, color);
+  if (up) p.DrawSegment({c.x, c.y - arm}, {c.x, c.y + arm}, 2, color);
 }
 
 void ElementPainter::PushButton(SkinPainter& p, const Rect& r, Look look, double radius) {
