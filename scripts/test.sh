@@ -31,7 +31,7 @@ run_journeys() {
 (cd build && ctest --output-on-failure -j "$jobs" -LE e2e)
 run_journeys build
 
-./scripts/build.sh build-asan -DBRONTEL_SANITIZE=ON -DBRONTEL_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+./scripts/build.sh build-asan -DBRONTEL_SANITIZE=ON -DBRONTEL_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug -DBRONTEL_WERROR=ON
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd build-asan && ctest --output-on-failure -j "$jobs" -LE e2e)
