@@ -306,7 +306,7 @@ TEST_F(SdlBackendTest, HighDensityScreensScaleWindowsAndMapThePointerBack) {
     // 40 x 30 layer pixels at (60, 40): left half red, right half blue.
     const Rect layer = Rect::FromXYWH(60, 40, 40, 30);
     const Rect device = scale.ToDevice(layer);
-    Open(Handle(5), layer, TwoColours(device.Width(), device.Height()));
+    Open(Handle(5), layer, TwoColors(device.Width(), device.Height()));
     EXPECT_EQ(ScreenMismatch({{device.left + 2, device.top + 2, 0xFFFF0000},
                               {device.right - 3, device.bottom - 3, 0xFF0000FF},
                               {device.right + 1, device.top + 2, 0xFF000000}}),
