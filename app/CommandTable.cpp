@@ -47,7 +47,7 @@ A DelayMode(CConfigDlg& d) {
   return kDone;
 }
 A MacroNameButton(CConfigDlg& d) {
-  external::HookLibrary::Get().EnableHook(0);
+  d.Hook().EnableHook(0);
   return d.MacroPage().OpenMacroNameList() ? kDone : A::kReturnZero;
 }
 

@@ -92,10 +92,9 @@ int CConfigDlg::OnCreate() {
   const platform::Size size = controls_.Build(*this);
   MoveWindow(0, 0, size.cx, size.cy, false);
 
-  external::HookLibrary& hook = external::HookLibrary::Get();
-  external::LoadHookLibrary(programFolder);
-  hook.InstallHook(m_hWnd);
-  hook.EnableHook(0);
+  hook_.Load(programFolder);
+  hook_.InstallHook(m_hWnd);
+  hook_.EnableHook(0);
 
   SetTimer(kStartTimerId, 1);
   return 0;
@@ -138,9 +137,8 @@ bool CConfigDlg::OnInitDialog() {
 void CConfigDlg::OnDestroy() {
   CDialog::OnDestroy();
   link_.SetReachListener(nullptr);
-  external::HookLibrary& hook = external::HookLibrary::Get();
-  hook.EnableHook(0);
-  hook.RemoveHook();
+  hook_.EnableHook(0);
+  hook_.RemoveHook();
   ClosePopupMenu();
   CloseMacroNameList();
   // Back to the folder the program was started from. The process ends with

@@ -24,6 +24,7 @@
 #include "app/pages/PerformancePageActions.h"
 #include "app/pages/ProfileActions.h"
 #include "external/DeviceLink.h"
+#include "external/HookLibrary.h"
 #include "platform/ui/Dialog.h"
 #include "settings/SettingsStore.h"
 
@@ -62,6 +63,9 @@ class CConfigDlg : public CDialog,
   const KeyboardFocus& Keyboard() const { return keys_; }
   settings::SettingsStore& Store() override { return store_; }
   external::DeviceLink& Link() { return link_; }
+  // The keyboard hook library, loaded from the program folder when the
+  // window is created and released with the window.
+  external::HookLibrary& Hook() { return hook_; }
   const std::string& MacroFolder() const { return macroFolder_; }
   const std::string& LanguageFile() const { return languageFile_; }
   const std::string& MillisecondText() const { return msText_; }
@@ -136,6 +140,7 @@ class CConfigDlg : public CDialog,
   MainControls controls_;
   KeyboardFocus keys_{controls_};
   external::DeviceLink link_;
+  external::HookLibrary hook_;
   settings::SettingsStore store_;
   std::unique_ptr<ProfileActions> profiles_;
   std::unique_ptr<ButtonsPageActions> buttons_;

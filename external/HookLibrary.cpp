@@ -23,11 +23,6 @@ std::string FormatError(int code) {
 
 }  // namespace
 
-HookLibrary& HookLibrary::Get() {
-  static HookLibrary library;
-  return library;
-}
-
 bool HookLibrary::Load(const std::string& programFolder) {
   Unload();
   errorText_.clear();
@@ -67,7 +62,5 @@ void HookLibrary::EnableHook(int enable) {
 void HookLibrary::RemoveHook() {
   if (entries_.removehook) entries_.removehook();
 }
-
-bool LoadHookLibrary(const std::string& programFolder) { return HookLibrary::Get().Load(programFolder); }
 
 }  // namespace external

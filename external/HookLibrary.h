@@ -1,7 +1,7 @@
 #pragma once
 // HookLibrary: the keyboard hook library KBHook.so, loaded from the program
-// folder only, and its five entry points. This is the one home of the
-// process-wide hook library handle and entry pointers.
+// folder only, and its five entry points. The program's main window owns
+// the one it uses; the library is unloaded when its owner goes.
 //
 // Every call goes through a helper that skips it when its entry is empty, so
 // a missing library or a missing export only takes away recording input.
@@ -33,7 +33,10 @@ class HookLibrary {
  public:
   static constexpr const char* kFileName = "KBHook.so";
 
-  static HookLibrary& Get();
+  HookLibrary() = default;
+  ~HookLibrary() { Unload(); }
+  HookLibrary(const HookLibrary&) = delete;
+  HookLibrary& operator=(const HookLibrary&) = delete;
 
   // Loads KBHook.so from `programFolder` (name matched without regard to
   // case) and looks up the five entries; an entry not exported stays empty.
@@ -54,14 +57,9 @@ class HookLibrary {
   void RemoveHook();
 
  private:
-  HookLibrary() = default;
-
   platform::os::DynamicLibrary library_;
   HookEntries entries_;
   std::string errorText_;
 };
-
-// HookLibrary::Get().Load(programFolder).
-bool LoadHookLibrary(const std::string& programFolder);
 
 }  // namespace external

@@ -11,6 +11,7 @@
 #include "platform/os/Process.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/ui/PostMessageExport.h"
+#include "platform/ui/WindowSystem.h"
 
 // The hook library finds this with dlsym; keep it in the executable.
 [[gnu::used]] static int (*const kKeepPostExport)(std::uintptr_t, unsigned, std::intptr_t,
@@ -37,12 +38,7 @@ int main() {
     std::fprintf(stderr, "brontel-config: no display to show the window on\n");
     return 1;
   }
-  platform::SetBackend(backend.get());
-  int code = 0;
-  {
-    app::CConfigApp application;
-    code = application.Execute();
-  }
-  platform::SetBackend(nullptr);
-  return code;
+  platform::WindowSystem windows(backend.get());
+  app::CConfigApp application;
+  return application.Execute();
 }

@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "platform/gfx/ImageCodec.h"
-#include "platform/ui/KeyboardLayout.h"
 #include "platform/ui/FocusManager.h"
 #include "platform/ui/InputRouter.h"
+#include "platform/ui/KeyboardLayout.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/TimerTable.h"
@@ -49,23 +49,12 @@ void DestroyAllWindows() {
 
 }  // namespace
 
-Headless::Headless() {
-  DestroyAllWindows();
-  MessageQueue::Get().Clear();
-  MessageLoop::Get().Reset();
-  InputRouter::Get().Reset();
-  SetBackend(&backend_);
-  os::SetTickSource(&backend_);
-}
+Headless::Headless() { os::SetTickSource(&backend_); }
 
 Headless::~Headless() {
   DestroyAllWindows();
-  MessageQueue::Get().Clear();
-  MessageLoop::Get().Reset();
-  InputRouter::Get().Reset();
   if (GetCapture()) ReleaseCapture();
   os::SetTickSource(nullptr);
-  SetBackend(nullptr);
 }
 
 void Headless::Mouse(BackendEvent::Type type, Point p, MouseButton b, int clicks, int wheel) {
@@ -218,8 +207,6 @@ const Bitmap& Headless::Pixels(HWND h) const {
   return n ? n->pixels : kNone;
 }
 
-bool Headless::SavePng(HWND h, const std::string& path) const {
-  return platform::SavePng(Pixels(h), path);
-}
+bool Headless::SavePng(HWND h, const std::string& path) const { return platform::SavePng(Pixels(h), path); }
 
 }  // namespace platform

@@ -1,9 +1,12 @@
 #pragma once
 // Driving the window layer in tests, without a display.
 //
-// Construct one Headless per test: it installs the headless backend and the
+// Construct one Headless per test: it owns the window system the test's
+// windows live in (a fresh one: no window, message, timer, focus or key
+// state of an earlier test), on the headless backend, and installs the
 // virtual clock (TickCount() starts at 1000 and moves only with Advance or
-// RunFor) and removes them, and every window left, when it goes.
+// RunFor); when it goes, every window left is destroyed and the clock
+// removed.
 //
 // Input is injected at screen points and reaches windows when the loop
 // runs: call Pump() to run until idle (queue empty, nothing to paint, no
@@ -46,6 +49,7 @@
 
 #include "platform/gfx/Bitmap.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/ui/WindowSystem.h"
 #include "platform/ui/Wnd.h"
 
 namespace platform {
@@ -82,7 +86,10 @@ class Headless {
   void KeyUp(UINT vk, KeyOptions o);
   void KeyUp(UINT vk) { KeyUp(vk, KeyOptions{}); }
   // Down and up.
-  void KeyPress(UINT vk) { KeyDown(vk); KeyUp(vk); }
+  void KeyPress(UINT vk) {
+    KeyDown(vk);
+    KeyUp(vk);
+  }
   // Keys (with Shift where needed) for each character of the US layout;
   // other characters arrive as text only.
   void TypeText(std::string_view utf8);
@@ -130,6 +137,8 @@ class Headless {
   void Key(bool down, UINT vk, const KeyOptions& o);
 
   HeadlessBackend backend_;
+  // The test's own window state, fresh for each Headless.
+  WindowSystem windows_{&backend_};
   bool shift_ = false;
   bool ctrl_ = false;
   bool alt_ = false;

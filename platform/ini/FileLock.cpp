@@ -7,7 +7,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdio>
@@ -22,8 +21,6 @@
 namespace platform {
 
 namespace {
-
-std::atomic<bool> gEnabled{true};
 
 // The locks this thread holds, by lock file path, with how many FileLock
 // objects share each.
@@ -178,10 +175,6 @@ LockResult LockWithin(const std::string& lockPath, int fd, std::chrono::millisec
 }  // namespace
 
 FileLock::FileLock(const std::string& path, std::chrono::milliseconds waitLimit) {
-  if (!gEnabled.load()) {
-    state_ = State::kDisabled;
-    return;
-  }
   // No file name, no file to replace: nothing to lock either.
   if (path.empty() || path.back() == '/') {
     state_ = State::kUnavailable;
@@ -255,7 +248,5 @@ void FileLock::Release() {
 }
 
 std::string FileLock::LockPathOf(const std::string& path) { return ReplacementTargetOf(path) + ".lock"; }
-
-void FileLock::SetEnabledForTesting(bool enabled) { gEnabled.store(enabled); }
 
 }  // namespace platform

@@ -30,7 +30,6 @@ class FileLock {
     kHeld,         // this object holds (or shares) the lock
     kTimedOut,     // another holder kept it past the wait limit
     kUnavailable,  // the lock file cannot be opened (no folder, not a file...)
-    kDisabled,     // locking is switched off (tests only)
   };
 
   static constexpr std::chrono::milliseconds kWaitLimit{2000};
@@ -53,10 +52,6 @@ class FileLock {
   // "<file>.lock" beside the file a replacement of `path` replaces (the
   // target of a symbolic link), so every writer finds the same lock.
   static std::string LockPathOf(const std::string& path);
-
-  // Switches locking off (or back on) for this process, so a test can show
-  // what the lock prevents. Never used by the program.
-  static void SetEnabledForTesting(bool enabled);
 
  private:
   std::string lockPath_;

@@ -6,10 +6,6 @@
 
 namespace platform {
 
-FocusManager& FocusManager::Get() {
-  static FocusManager manager;
-  return manager;
-}
 
 HWND FocusManager::SetCapture(HWND h) {
   HWND old = capture_;

@@ -35,6 +35,7 @@ class FocusManager {
   void WindowGone(HWND h, bool destroyed);
 
  private:
+  friend class WindowSystem;  // owns the one of the process
   FocusManager() = default;
   HWND NextActiveAfter(HWND h);
 

@@ -84,10 +84,6 @@ HWND EnabledOwnedBy(HWND top) {
 
 }  // namespace
 
-InputRouter& InputRouter::Get() {
-  static InputRouter router;
-  return router;
-}
 
 void InputRouter::Handle(const BackendEvent& e) {
   using T = BackendEvent::Type;
@@ -168,13 +164,6 @@ bool InputRouter::BeginDrag(HWND h) {
 void InputRouter::WindowGone(HWND h) {
   CancelLeave(h);
   if (drag_.window == h) drag_ = {};
-}
-
-void InputRouter::Reset() {
-  keys_.fill(0);
-  leaveTracked_.clear();
-  drag_ = {};
-  lastKeyData_ = 1;
 }
 
 void InputRouter::CheckLeave() {

@@ -43,10 +43,9 @@ class InputRouter {
 
   // Forgets a window that goes away.
   void WindowGone(HWND h);
-  // Back to no keys down, no tracking (between tests).
-  void Reset();
 
  private:
+  friend class WindowSystem;  // owns the one of the process
   InputRouter() = default;
   void Mouse(const BackendEvent& e);
   void Key(const BackendEvent& e, bool down);

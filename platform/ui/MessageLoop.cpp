@@ -15,10 +15,6 @@
 
 namespace platform {
 
-MessageLoop& MessageLoop::Get() {
-  static MessageLoop loop;
-  return loop;
-}
 
 bool MessageLoop::Next(MSG& out, bool wait) {
   MessageQueue& queue = MessageQueue::Get();

@@ -36,10 +36,9 @@ class MessageLoop {
   // its state (a dialog ended, a window went) even when a nested pump took
   // every message meanwhile.
   void RequestLook() { lookRequested_ = true; }
-  // Forgets a pending look (a fresh start between tests).
-  void Reset() { lookRequested_ = false; }
 
  private:
+  friend class WindowSystem;  // owns the one of the process
   MessageLoop() = default;
   // Routes the next backend input event, if any; true when one was routed.
   bool TakeInput();

@@ -5,10 +5,6 @@
 
 namespace platform {
 
-MessageQueue& MessageQueue::Get() {
-  static MessageQueue queue;
-  return queue;
-}
 
 void MessageQueue::Post(const MSG& msg, bool wake) {
   {
@@ -35,11 +31,6 @@ bool MessageQueue::Empty() const {
 std::size_t MessageQueue::Size() const {
   std::lock_guard lock(mutex_);
   return queue_.size();
-}
-
-void MessageQueue::Clear() {
-  std::lock_guard lock(mutex_);
-  queue_.clear();
 }
 
 }  // namespace platform

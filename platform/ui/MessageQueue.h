@@ -1,9 +1,9 @@
 #pragma once
-// The one message queue of the user-interface thread. Post() may be called
-// from any thread; with `wake` it also ends the backend's wait so a blocked
-// loop sees the message (needed from other threads only: the user-interface
-// thread posts while it runs, and the loop looks at the queue before it
-// waits).
+// The message queue of the user-interface thread (one per window system).
+// Post() may be called from any thread; with `wake` it also ends the
+// backend's wait so a blocked loop sees the message (needed from other
+// threads only: the user-interface thread posts while it runs, and the loop
+// looks at the queue before it waits).
 
 #include <deque>
 #include <mutex>
@@ -22,10 +22,9 @@ class MessageQueue {
   bool Empty() const;
   // Messages waiting now.
   std::size_t Size() const;
-  // Drops every message (between tests).
-  void Clear();
 
  private:
+  friend class WindowSystem;  // owns the one of the process
   MessageQueue() = default;
   mutable std::mutex mutex_;
   std::deque<MSG> queue_;

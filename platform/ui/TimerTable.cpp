@@ -4,10 +4,6 @@
 
 namespace platform {
 
-TimerTable& TimerTable::Get() {
-  static TimerTable table;
-  return table;
-}
 
 void TimerTable::Set(HWND h, UINT_PTR id, UINT periodMs, std::uint64_t now) {
   std::uint64_t period = std::max<UINT>(periodMs, 1);

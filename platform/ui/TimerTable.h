@@ -28,6 +28,7 @@ class TimerTable {
   bool Empty() const { return timers_.empty(); }
 
  private:
+  friend class WindowSystem;  // owns the one of the process
   TimerTable() = default;
   struct Timer {
     HWND window;

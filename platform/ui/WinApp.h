@@ -7,7 +7,7 @@
 //   class CMyApp : public CWinApp {
 //     bool InitInstance() override { CMainDlg dlg; m_pMainWnd = &dlg; dlg.DoModal(); return false; }
 //   };
-//   int main() { platform::SdlBackend backend; platform::SetBackend(&backend); CMyApp app; return app.Execute(); }
+//   int main() { platform::SdlBackend backend; platform::WindowSystem windows(&backend); CMyApp app; return app.Execute(); }
 
 #include "platform/ui/Wnd.h"
 

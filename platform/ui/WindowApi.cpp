@@ -4,7 +4,6 @@
 #include <atomic>
 #include <thread>
 
-#include "platform/ini/AtomicFile.h"
 #include "platform/os/Clock.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/FocusManager.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/TimerTable.h"
 #include "platform/ui/WindowPainter.h"
+#include "platform/ui/WindowSystem.h"
 #include "platform/ui/WindowTree.h"
 #include "platform/ui/WindowTreeAccess.h"
 #include "platform/ui/Wnd.h"
@@ -22,19 +22,9 @@ using platform::WindowTree;
 
 namespace {
 
-std::atomic<platform::Backend*> g_backend{nullptr};
 std::atomic<std::thread::id> g_uiThread{};
 
 bool OnUiThread() { return g_uiThread.load() == std::this_thread::get_id(); }
-
-// A user's action that saves shows its new look first: the flush of the
-// save can take milliseconds on a disk, the paint a fraction of that. Only
-// on the interface thread, which owns the windows.
-void ShowChangesBeforeFlush() {
-  if (!OnUiThread()) return;
-  if (!platform::WindowPainter::Get().PaintDirty()) return;
-  if (platform::Backend* b = platform::GetBackend()) b->ShowPresentedNow();
-}
 
 // Messages whose parameters point into the sender's memory: only a direct
 // call can carry them.
@@ -46,10 +36,8 @@ bool CarriesPointer(UINT m) {
     case WM_MEASUREITEM:
     case WM_SETTEXT:
     case WM_GETTEXT:
-    case WM_SETFONT:
-      return true;
-    default:
-      return m >= WM_CTLCOLORMSGBOX && m <= WM_CTLCOLORSTATIC;
+    case WM_SETFONT: return true;
+    default: return m >= WM_CTLCOLORMSGBOX && m <= WM_CTLCOLORSTATIC;
   }
 }
 
@@ -62,13 +50,14 @@ void NoteUiThread() {
   g_uiThread.compare_exchange_strong(none, std::this_thread::get_id());
 }
 
-void SetBackend(Backend* backend) {
-  NoteUiThread();
-  g_backend.store(backend);
-  SetBeforeFlushHook(backend ? &ShowChangesBeforeFlush : nullptr);
+// A user's action that saves shows its new look first: the flush of the
+// save can take milliseconds on a disk, the paint a fraction of that. Only
+// on the interface thread, which owns the windows.
+void ShowChangesBeforeFlush() {
+  if (!OnUiThread()) return;
+  if (!WindowPainter::Get().PaintDirty()) return;
+  if (Backend* b = GetBackend()) b->ShowPresentedNow();
 }
-
-Backend* GetBackend() { return g_backend.load(); }
 
 }  // namespace platform
 
@@ -79,15 +68,19 @@ LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 bool PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (!hWnd || CarriesPointer(message)) return false;
+  // No window system living (a thread that posts after the run ended): no
+  // window to take it.
+  platform::WindowSystem* system = platform::WindowSystem::Find();
+  if (!system) return false;
   MSG msg{hWnd, message, wParam, lParam, platform::os::TickCount(), {}};
   // Another thread cannot look into the tree; a stale handle posted from
   // there is dropped when the message is dispatched.
   bool ui = OnUiThread();
   if (ui) {
-    if (!WindowTree::Get().Find(hWnd)) return false;
-    msg.pt = platform::InputRouter::Get().Cursor();
+    if (!system->tree().Find(hWnd)) return false;
+    msg.pt = system->input().Cursor();
   }
-  platform::MessageQueue::Get().Post(msg, !ui);
+  system->queue().Post(msg, !ui);
   return true;
 }
 
@@ -151,9 +144,7 @@ bool TrackMouseEvent(TRACKMOUSEEVENT* tme) {
   return true;
 }
 
-HWND WindowFromPoint(platform::Point screenPoint) {
-  return WindowTree::Get().HitTest(screenPoint, false);
-}
+HWND WindowFromPoint(platform::Point screenPoint) { return WindowTree::Get().HitTest(screenPoint, false); }
 
 HWND FindWindow(std::string_view title) {
   WindowTree& tree = WindowTree::Get();

@@ -7,10 +7,6 @@
 
 namespace platform {
 
-WindowPainter& WindowPainter::Get() {
-  static WindowPainter painter;
-  return painter;
-}
 
 void WindowPainter::Invalidate(HWND h, const Rect* r) {
   WindowTree& tree = WindowTree::Get();

@@ -29,6 +29,7 @@ class WindowPainter {
   void PaintNow(HWND h);
 
  private:
+  friend class WindowSystem;  // owns the one of the process
   WindowPainter() = default;
   void PaintTopLevel(HWND top);
   void PaintWindow(Canvas& canvas, HWND h);

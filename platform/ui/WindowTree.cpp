@@ -3,6 +3,7 @@
 #include "platform/ui/Wnd.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace platform {
 
@@ -11,6 +12,16 @@ namespace {
 // handle = generation << 32 | (slot index + 1); never 0 or 1 (HWND_BOTTOM).
 HWND MakeHandle(std::uint32_t index, std::uint32_t generation) {
   return reinterpret_cast<HWND>((std::uintptr_t(generation) << 32) | (std::uintptr_t(index) + 1));
+}
+
+// Generations are counted for the whole process, not per tree: a handle
+// kept from a window of an earlier window system never names a window of a
+// later one.
+std::uint32_t NextGeneration() {
+  static std::atomic<std::uint32_t> last{0};
+  std::uint32_t g = ++last;
+  while (g == 0) g = ++last;
+  return g;
 }
 
 bool SplitHandle(HWND h, std::uint32_t& index, std::uint32_t& generation) {
@@ -23,10 +34,6 @@ bool SplitHandle(HWND h, std::uint32_t& index, std::uint32_t& generation) {
 
 }  // namespace
 
-WindowTree& WindowTree::Get() {
-  static WindowTree tree;
-  return tree;
-}
 
 WindowNode& WindowTree::Add(CWnd* wnd) {
   std::uint32_t index;
@@ -38,6 +45,7 @@ WindowNode& WindowTree::Add(CWnd* wnd) {
     slots_.emplace_back();
   }
   Slot& slot = slots_[index];
+  slot.generation = NextGeneration();
   slot.node = std::make_unique<WindowNode>();
   slot.node->wnd = wnd;
   slot.node->handle = MakeHandle(index, slot.generation);
@@ -49,8 +57,6 @@ void WindowTree::Remove(HWND h) {
   if (!Find(h) || !SplitHandle(h, index, generation)) return;
   Slot& slot = slots_[index];
   slot.node.reset();
-  ++slot.generation;
-  if (slot.generation == 0) slot.generation = 1;
   free_.push_back(index);
 }
 

@@ -1,12 +1,13 @@
 #pragma once
-// The process-wide window tree: the table that turns handles into windows,
+// The window tree of a window system: the table that turns handles into windows,
 // the parent/child and owner relations, rectangles, style bits and texts,
 // and the z-order of the top-level windows. It sends no messages but the
 // hit test's WM_NCHITTEST; the operations that do (creation, destruction,
 // showing, moving) are in CWnd and use the tree for bookkeeping.
 //
-// Handles carry a generation number next to the slot index, so a handle of
-// a destroyed window never finds the window that reuses its slot.
+// Handles carry a generation number next to the slot index, counted for the
+// whole process, so a handle of a destroyed window never finds the window
+// that reuses its slot, in this tree or in a later window system's.
 
 #include <cstdint>
 #include <memory>
@@ -90,12 +91,13 @@ class WindowTree {
   HWND HitTest(Point screen, bool forInput);
 
  private:
+  friend class WindowSystem;  // owns the one of the process
   WindowTree() = default;
   HWND HitChild(HWND h, Point local, Point screen, bool forInput);
 
   struct Slot {
     std::unique_ptr<WindowNode> node;
-    std::uint32_t generation = 1;
+    std::uint32_t generation = 0;  // of the node's handle
   };
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> free_;

@@ -31,5 +31,8 @@ void RebindEndpoint(WindowNode& n);
 Bitmap CanvasFor(const Rect& r);
 // Makes the calling thread the user-interface thread if none is set yet.
 void NoteUiThread();
+// Paints what changed before a save's flush (the hook the window system
+// gives the file layer).
+void ShowChangesBeforeFlush();
 
 }  // namespace platform

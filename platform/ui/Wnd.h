@@ -1,5 +1,5 @@
 #pragma once
-// CWnd: one window of the process-wide window tree, and the functions of the
+// CWnd: one window of the window tree, and the functions of the
 // tree that are not tied to one window (capture, focus, queue, ...).
 //
 // A CWnd object is the C++ side of a window; its handle (m_hWnd) names the
@@ -365,9 +365,7 @@ short GetKeyState(int vk);
 platform::Rect GetWorkArea();
 
 namespace platform {
-// Installs the backend every window uses (null: none, windows are drawn
-// but shown nowhere). The caller keeps it alive while installed; install it
-// before creating windows.
-void SetBackend(Backend* backend);
+// The backend of the living window system (WindowSystem.h); null when none
+// lives or it shows its windows nowhere.
 Backend* GetBackend();
 }  // namespace platform

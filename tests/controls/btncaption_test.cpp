@@ -82,7 +82,7 @@ TEST_F(BtnCaption, TurnedCaptionsReadUpwardsOrDownwardsCentred) {
   };
   for (Case c : {Case{2, true}, Case{3, false}}) {
     SCOPED_TRACE(c.orientation);
-    platform::Headless h;
+    platform::Headless& h = h_;
     Owner owner;
     CBitmapBtn button;
     const Rect rect = Rect::FromXYWH(20, 20, 40, 160);

@@ -4,8 +4,9 @@
 // macro library's slots and the polling rate). Each side's keys must hold
 // what that side wrote last; with the shared lock neither loses any.
 //
-// Probe: with BRONTEL_PROBE_WITHOUT_LOCK=1 the program side runs without its
-// lock and the test only prints how many keys were lost (then skips).
+// Probe: with BRONTEL_PROBE_WITHOUT_LOCK=1 a folder stands where the lock
+// file goes, so neither side can take the lock and both write without it;
+// the test only prints how many keys were lost (then skips).
 
 #include "macros/model/MacroLibrary.h"
 #include "platform/ini/FileLock.h"
@@ -19,6 +20,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -155,13 +157,16 @@ class SharedSettingsFile : public ::testing::Test {
 
 TEST_F(SharedSettingsFile, NeitherWriterLosesTheOthersKeys) {
   const bool probe = std::getenv("BRONTEL_PROBE_WITHOUT_LOCK") != nullptr;
-  if (probe) platform::FileLock::SetEnabledForTesting(false);
+  if (probe) {
+    const std::string lock = platform::FileLock::LockPathOf(SettingsFile());
+    std::filesystem::remove(lock);
+    ASSERT_TRUE(std::filesystem::create_directory(lock)) << lock;
+  }
   const Figures f = WriteFromBothSides();
-  platform::FileLock::SetEnabledForTesting(true);
   std::printf(
       "%s: program %d writes, %d of its keys lost; stand-in %d writes, %d of %d rounds "
       "ended without its last profile\n",
-      probe ? "without the program's lock" : "with the lock", f.programWrites, f.programKeysLost,
+      probe ? "without the lock" : "with the lock", f.programWrites, f.programKeysLost,
       f.standInWrites, f.standInKeysLost, kRounds);
   if (probe) GTEST_SKIP() << "probe only";
   EXPECT_GT(f.standInWrites, 0);

@@ -31,13 +31,12 @@ int FilledEntries(const HookEntries& e) {
 
 class HookLibraryTest : public ::testing::Test {
  protected:
-  void TearDown() override { HookLibrary::Get().Unload(); }
-  HookLibrary& hook = HookLibrary::Get();
+  HookLibrary hook;
 };
 
 TEST_F(HookLibraryTest, MissingLibraryLeavesEveryEntryEmptyAndCallsAreSkipped) {
   TempFolder empty;
-  EXPECT_FALSE(external::LoadHookLibrary(empty.prefix()));
+  EXPECT_FALSE(hook.Load(empty.prefix()));
   EXPECT_FALSE(hook.Loaded());
   EXPECT_EQ(FilledEntries(hook.Entries()), 0);
   EXPECT_EQ(hook.ErrorText(), "GetError:2\n");  // ENOENT

@@ -58,7 +58,7 @@ class XInputHookTest : public ::testing::Test {
     ASSERT_TRUE(server_.Start({.width = 320, .height = 240, .noReset = true}))
         << "Xvfb did not start: " << server_.Error();
     display_.emplace("DISPLAY", server_.Display());
-    ASSERT_TRUE(external::LoadHookLibrary(BRONTEL_PROGRAM_DIR)) << hook.ErrorText();
+    ASSERT_TRUE(hook.Load(BRONTEL_PROGRAM_DIR)) << hook.ErrorText();
     ASSERT_TRUE(
         window.CreateEx(0, "", WS_POPUP | WS_VISIBLE, platform::Rect::FromXYWH(0, 0, 40, 30), nullptr));
   }
@@ -105,7 +105,7 @@ class XInputHookTest : public ::testing::Test {
 
   platform::Headless headless;
   KeyLogWnd window;
-  HookLibrary& hook = HookLibrary::Get();
+  HookLibrary hook;
   testsupport::XServerSession server_;
   std::optional<testsupport::EnvGuard> display_;
 };

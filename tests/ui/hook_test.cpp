@@ -15,7 +15,7 @@ using uitest::ProgramHarness;
 TEST(HookLibrary, MissingLibraryLeavesTheWindowWorking) {
   ProgramHarness p;
   p.Run([&] {
-    EXPECT_FALSE(external::HookLibrary::Get().Loaded());
+    EXPECT_FALSE(p.Dialog()->Hook().Loaded());
     p.ClickCentre(app::ControlRect(app::Ctl::kButtonsPageBtn));
     EXPECT_EQ(p.Dialog()->CurrentPage(), app::kButtonsPage);
   });
@@ -27,8 +27,8 @@ TEST(HookLibrary, LibraryInTheProgramFolderIsLoadedAndReleased) {
   ProgramHarness p;
   std::filesystem::copy_file(built, p.ProgramFolder() + "KBHook.so");
   p.Run([&] {
-    EXPECT_TRUE(external::HookLibrary::Get().Loaded());
-    EXPECT_NE(external::HookLibrary::Get().Entries().enablehook, nullptr);
+    EXPECT_TRUE(p.Dialog()->Hook().Loaded());
+    EXPECT_NE(p.Dialog()->Hook().Entries().enablehook, nullptr);
   });
 }
 

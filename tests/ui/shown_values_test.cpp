@@ -205,7 +205,9 @@ TEST_F(ShownValues, SliderPositionOfTheLastStageIsTakenForTheNextStage) {
 
 // ---- the colour picker ----------------------------------------------------------------
 
-TEST_F(ShownValues, ColorFieldsShowTheStoredColorAndTheStepButtonsWorkFromTheShownOne) {
+// A program run of its own for each stored colour (a window system lives
+// one at a time, so not inside the fixture's run).
+TEST(ShownColorFields, ShowTheStoredColorAndTheStepButtonsWorkFromTheShownOne) {
   struct Case {
     std::int32_t stored;
     std::vector<std::string> fields;  // R, G, B, hex

@@ -13,6 +13,7 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/os/Folders.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/ui/WindowSystem.h"
 #include "settings/MouseSettings.h"
 #include "skin/CaptionFace.h"
 #include "skin/LanguageStrings.h"
@@ -60,7 +61,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "brontel-dialogshot: no display to show the window on\n");
     return 1;
   }
-  platform::SetBackend(backend.get());
+  platform::WindowSystem windows(backend.get());
   platform::os::SetProgramFolder(folder);
   const std::string languageFile = LanguageFilePath(folder);
   LoadCaptionFaceName(languageFile);
@@ -71,6 +72,5 @@ int main(int argc, char** argv) {
     result = which == "movement" ? ShowMovementEditor(owner, languageFile) : ShowFireKeyDialog(owner);
     owner.DestroyWindow();
   }
-  platform::SetBackend(nullptr);
   return result >= 0 ? 0 : 1;
 }

@@ -35,7 +35,7 @@ platform::Point BelowLeftCorner(const CWnd& w) {
 
 MacroPage::MacroPage(CConfigDlg& dlg, HookSwitch enableHook)
     : dlg_(dlg), enableHook_(std::move(enableHook)), view_(dlg) {
-  if (!enableHook_) enableHook_ = [](int on) { external::HookLibrary::Get().EnableHook(on); };
+  if (!enableHook_) enableHook_ = [this](int on) { dlg_.Hook().EnableHook(on); };
 }
 
 macros::MacroModel& MacroPage::Model() {

@@ -1,6 +1,6 @@
 #pragma once
 // The fixture of the SDL tests: one private Xvfb of 640 x 480 for the test
-// binary, and for each test the SDL backend made the window tree's backend.
+// binary, and for each test a window system on the SDL backend.
 // A test's own TearDown destroys its windows first, then calls this one's.
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/sdl/SdlBackend.h"
+#include "platform/ui/WindowSystem.h"
 #include "platform/ui/Wnd.h"
 #include "tests/sdl/support/XSession.h"
 #include "tests/support/System.h"
@@ -29,10 +30,10 @@ class SdlOnX : public ::testing::Test {
     ASSERT_TRUE(x->ready()) << "Xvfb did not start";
     backend = platform::sdl::SdlBackend::Create();
     ASSERT_TRUE(backend) << SDL_GetError();
-    platform::SetBackend(backend.get());
+    windows = std::make_unique<platform::WindowSystem>(backend.get());
   }
   void TearDown() override {
-    platform::SetBackend(nullptr);
+    windows.reset();
     backend.reset();
   }
   // False when SetUp skipped the test or failed: a test's own SetUp stops then.
@@ -40,6 +41,7 @@ class SdlOnX : public ::testing::Test {
 
   static inline XSession* x = nullptr;
   std::unique_ptr<platform::sdl::SdlBackend> backend;
+  std::unique_ptr<platform::WindowSystem> windows;
 };
 
 }  // namespace sdltest
