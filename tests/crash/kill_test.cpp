@@ -180,17 +180,19 @@ TEST_F(KilledProgram, EveryFileHoldsTheStateBeforeOrAfterTheLastChange) {
     std::map<std::string, std::vector<std::string>> states;  // file -> known, then each write
     for (const std::string& file : TrackedFiles(entries))
       states[file] = {known.count(file) ? known[file] : kAbsent};
-    bool firstSettingsWrite = true;
+    bool changeBegun = false;
     for (const JournalEntry& e : entries) {
       changes += e.kind == JournalEntry::Kind::kDo;
+      changeBegun = changeBegun || e.kind == JournalEntry::Kind::kDo;
       if (e.kind != JournalEntry::Kind::kWrite) continue;
       ++writes;
-      // The start rewrites the settings file with what it read: the
-      // state the last kill left (from the second start on, once every
-      // key is there), never a leftover temporary's.
-      if (run > 0 && firstSettingsWrite && e.text == data + "Mouse.ini") {
-        EXPECT_EQ(e.hash, states[e.text].front()) << "the start read something else";
-        firstSettingsWrite = false;
+      // The start writes back what it read, and a write that changes no
+      // byte replaces nothing: from the second start on (once every key is
+      // there) the start reads the state the last kill left, never a
+      // leftover temporary's, so it writes no settings file at all.
+      if (run > 0 && !changeBegun && e.text == data + "Mouse.ini") {
+        ADD_FAILURE() << "the start read something else: it rewrote the settings file (" << e.hash
+                      << " where the last kill left " << states[e.text].front() << ")";
       }
       states[e.text].push_back(e.hash);
     }
