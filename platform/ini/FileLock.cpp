@@ -116,60 +116,65 @@ struct LockResult {
 };
 
 // Locks the lock file (open as `fd`, which this takes) within `limit` of the
-// start of the queued wait it joins or starts.
+// start of the queued wait it joins or starts. A caller is counted in the
+// wait before its helper can finish, so a lock the helper gets is never let
+// go before the caller took it; when another caller of the same wait took
+// it, this one tries again with its own descriptor.
 LockResult LockWithin(const std::string& lockPath, int fd, std::chrono::milliseconds limit) {
-  int rc;
-  do {
-    rc = flock(fd, LOCK_EX | LOCK_NB);
-  } while (rc != 0 && errno == EINTR);
-  if (rc == 0) return {fd, false};
-  if (errno != EWOULDBLOCK || limit.count() <= 0) {
-    close(fd);
-    return {};
-  }
-  std::shared_ptr<QueuedWait> wait;
-  {
-    std::lock_guard<std::mutex> hold(gQueuedMutex);
-    std::shared_ptr<QueuedWait>& queued = gQueued[lockPath];
-    if (queued) {
-      std::lock_guard<std::mutex> holdWait(queued->mutex);
-      if (queued->finished) queued.reset();
+  for (;;) {
+    int rc;
+    do {
+      rc = flock(fd, LOCK_EX | LOCK_NB);
+    } while (rc != 0 && errno == EINTR);
+    if (rc == 0) return {fd, false};
+    if (errno != EWOULDBLOCK || limit.count() <= 0) {
+      close(fd);
+      return {};
     }
-    if (!queued) {
-      auto fresh = std::make_shared<QueuedWait>();
-      fresh->start = std::chrono::steady_clock::now();
-      fresh->fd = fcntl(fd, F_DUPFD_CLOEXEC, 0);
-      if (fresh->fd < 0) {
-        gQueued.erase(lockPath);
-        close(fd);
-        return {};
+    std::shared_ptr<QueuedWait> wait;
+    {
+      std::lock_guard<std::mutex> hold(gQueuedMutex);
+      std::shared_ptr<QueuedWait>& queued = gQueued[lockPath];
+      if (queued) {
+        std::lock_guard<std::mutex> holdWait(queued->mutex);
+        if (queued->finished) queued.reset();
+        else ++queued->callers;
       }
-      try {
-        std::thread(WaitInQueue, lockPath, fresh).detach();
-      } catch (const std::system_error&) {
-        close(fresh->fd);
-        gQueued.erase(lockPath);
-        close(fd);
-        return {};
+      if (!queued) {
+        auto fresh = std::make_shared<QueuedWait>();
+        fresh->start = std::chrono::steady_clock::now();
+        fresh->callers = 1;
+        fresh->fd = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+        if (fresh->fd < 0) {
+          gQueued.erase(lockPath);
+          close(fd);
+          return {};
+        }
+        try {
+          std::thread(WaitInQueue, lockPath, fresh).detach();
+        } catch (const std::system_error&) {
+          close(fresh->fd);
+          gQueued.erase(lockPath);
+          close(fd);
+          return {};
+        }
+        queued = fresh;
       }
-      queued = fresh;
+      wait = queued;
     }
-    wait = queued;
+    std::unique_lock<std::mutex> hold(wait->mutex);
+    wait->done.wait_until(hold, wait->start + limit, [&] { return wait->finished; });
+    --wait->callers;
+    if (wait->finished && wait->locked && wait->fd >= 0) {
+      close(fd);
+      return {std::exchange(wait->fd, -1), false};
+    }
+    if (!wait->finished || std::chrono::steady_clock::now() >= wait->start + limit) {
+      close(fd);
+      return {-1, !std::exchange(wait->told, true)};
+    }
+    // The wait ended with the lock in another caller's hands: again.
   }
-  close(fd);  // the helper's descriptor is the one that will hold the lock
-  std::unique_lock<std::mutex> hold(wait->mutex);
-  ++wait->callers;
-  wait->done.wait_until(hold, wait->start + limit, [&] { return wait->finished; });
-  --wait->callers;
-  LockResult result;
-  if (wait->finished && wait->locked && wait->fd >= 0) {
-    result.fd = std::exchange(wait->fd, -1);
-  } else if (wait->finished && wait->callers == 0 && wait->fd >= 0) {
-    close(std::exchange(wait->fd, -1));
-  } else if (!wait->finished) {
-    result.tell = !std::exchange(wait->told, true);
-  }
-  return result;
 }
 
 }  // namespace
