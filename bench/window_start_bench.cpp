@@ -110,16 +110,23 @@ double Median(std::vector<double> v) {
   return v.empty() ? 0 : v[v.size() / 2];
 }
 
-void BM_WindowStartAgainstBareWindow(benchmark::State& state) {
+// Starts the private X server; false (the benchmark marked skipped, with
+// the reason) when there is none to be had.
+bool StartOrSkip(PrivateX& x, benchmark::State& state) {
   if (!testsupport::XServerSession::Installed()) {
     state.SkipWithError("Xvfb is not installed");
-    return;
+    return false;
   }
-  PrivateX x;
   if (!x.Start()) {
     state.SkipWithError("no private X server");
-    return;
+    return false;
   }
+  return true;
+}
+
+void BM_WindowStartAgainstBareWindow(benchmark::State& state) {
+  PrivateX x;
+  if (!StartOrSkip(x, state)) return;
   testsupport::TempFolder root("window-start");
   const std::vector<std::pair<std::string, std::string>> env = {
       {"XDG_CONFIG_HOME", root.MakePrivateFolder("config")},
@@ -177,15 +184,8 @@ std::optional<double> TimeOneRun(PrivateX& x, const std::vector<std::string>& ar
 // well; the program's own phases (pictures, fonts, settings) are timed in
 // startup_phases_bench.cpp.
 void BM_SdlAndXSetUp(benchmark::State& state) {
-  if (!testsupport::XServerSession::Installed()) {
-    state.SkipWithError("Xvfb is not installed");
-    return;
-  }
   PrivateX x;
-  if (!x.Start()) {
-    state.SkipWithError("no private X server");
-    return;
-  }
+  if (!StartOrSkip(x, state)) return;
   const std::vector<std::string> exitAtOnce = {BRONTEL_BARE_WINDOW, "--exit"};
   const std::vector<std::string> initOnly = {BRONTEL_BARE_WINDOW, "--init"};
   TimeOneRun(x, initOnly);

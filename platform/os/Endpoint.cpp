@@ -187,31 +187,34 @@ std::optional<EndpointMessage> Endpoint::ReceiveOne() {
   }
 }
 
-bool TitleIsListening(const std::string& title) {
+// A datagram socket connected to the endpoint of `title`; -1 when there is
+// no such file or nobody is bound to it. Connecting reaches the receiver
+// without sending anything.
+static int SocketConnectedTo(const std::string& title) {
   std::optional<std::string> path = EndpointPath(title);
-  if (!path) return false;
+  if (!path) return -1;
   std::optional<sockaddr_un> address = SocketAddress(*path);
-  if (!address) return false;
+  if (!address) return -1;
   int fd = DatagramSocket();
+  if (fd < 0) return -1;
+  if (connect(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+bool TitleIsListening(const std::string& title) {
+  const int fd = SocketConnectedTo(title);
   if (fd < 0) return false;
-  // Connecting a datagram socket reaches the receiver without sending.
-  const bool bound = connect(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) == 0;
   close(fd);
-  return bound;
+  return true;
 }
 
 bool PostToTitle(const std::string& title, std::uint32_t message, std::int64_t wParam, std::int64_t lParam) {
-  std::optional<std::string> path = EndpointPath(title);
-  if (!path) return false;
-  std::optional<sockaddr_un> address = SocketAddress(*path);
-  if (!address) return false;
-  int fd = DatagramSocket();
-  if (fd < 0) return false;
   // Connected, so that polling for room reflects the receiver's queue.
-  if (connect(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0) {
-    close(fd);
-    return false;  // no such file, or nobody bound to it
-  }
+  const int fd = SocketConnectedTo(title);
+  if (fd < 0) return false;
 
   unsigned char data[kEndpointDatagramSize];
   EncodeEndpointMessage({message, wParam, lParam}, data);
