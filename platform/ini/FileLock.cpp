@@ -72,8 +72,11 @@ struct QueuedWait {
   bool told = false;  // the timeout has been said on stderr
 };
 
-std::mutex gQueuedMutex;
-std::map<std::string, std::shared_ptr<QueuedWait>> gQueued;
+// The queued waits by lock file. A waiting helper thread is detached and may
+// finish after the process has begun to end, so these are never destroyed.
+std::mutex& gQueuedMutex = *new std::mutex;
+std::map<std::string, std::shared_ptr<QueuedWait>>& gQueued =
+    *new std::map<std::string, std::shared_ptr<QueuedWait>>;
 
 void WaitInQueue(std::string lockPath, std::shared_ptr<QueuedWait> wait) {
   int rc;
